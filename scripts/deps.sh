@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Haulbay builds and tests with; does nothing when all are present.
+set -euo pipefail
+packages=(
+  build-essential cmake ninja-build pkg-config git
+  libbullet-dev libsdl2-dev libimgui-dev libopenal-dev libsqlite3-dev
+  nlohmann-json3-dev libglm-dev libcli11-dev libspdlog-dev libfmt-dev libepoxy-dev
+  libpng-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libegl-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth fonts-dejavu-core
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
+as_root=()
+[ "$(id -u)" -ne 0 ] && as_root=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
