@@ -1,0 +1,203 @@
+#pragma once
+// The world: every live scene object, the clock, delayed calls, stepwise routines, scene
+// switching and the frame loop. There is one current world; the platform functions the game
+// calls (Time, findObject, SceneManager, ...) reach it.
+//
+// One frame, in order:
+//   1. a scene change asked for in the previous frame is carried out
+//   2. start hooks of components that have not started
+//   3. physics steps owed at the fixed step: physics-step hooks, each system's step, reports
+//   4. frame hooks, due delayed calls, routines whose wait is over, systems' after-routines
+//      pass (animators and inverse kinematics), late frame hooks
+//   5. drawing and the immediate-mode hooks (only when a system draws)
+//   6. objects destroyed during the frame are removed, with their disable and destroy hooks
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Routine.h"
+#include "platform/SceneManager.h"
+
+namespace hb::engine {
+
+class PrefStore;
+class World;
+
+// A part of the engine that takes part in the frame: physics, sound, animators, drawing.
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+    // One physics step of `dt` seconds, after the physics-step hooks; reports are delivered here.
+    virtual void physicsStep(float /*dt*/) {}
+    // After the routines of the frame, before the late frame hooks (animators, IK hooks).
+    virtual void afterRoutines() {}
+    // After the late frame hooks (sound follows its sources, cameras are final).
+    virtual void afterLateUpdate() {}
+    // Draws the frame; returns true when it drew, so the immediate-mode hooks run.
+    virtual bool draw() { return false; }
+    // Before the old scene's objects are removed for a scene switch.
+    virtual void beforeSceneSwitch() {}
+    // After a new scene's objects exist and have woken.
+    virtual void afterSceneLoaded() {}
+    // An object leaves the world (destroyed or its scene unloaded).
+    virtual void objectRemoved(GameObject& /*object*/) {}
+};
+
+struct SceneEntry {
+    std::string name;
+    std::string file;  // relative to the scene folder
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& current();
+    static World* currentOrNull();
+
+    // ---- objects ----
+    GameObject& create(const std::string& name, GameObject* parent = nullptr);
+    std::vector<GameObject*> objects() const;
+    void setActive(GameObject& object, bool on);
+    void setEnabled(Component& component, bool on);
+    void destroy(GameObject& object, float delay = 0);
+    void destroy(Component& component);
+    void componentAdded(Component& component);
+    // Wakes the components of the active objects under `root` (creation and enable hooks).
+    void wake(GameObject& root);
+
+    // ---- time ----
+    struct Clock {
+        double time = 0;
+        double unscaledTime = 0;
+        float deltaTime = 0;
+        float unscaledDeltaTime = 0;
+        float timeScale = 1;
+        std::uint64_t frameCount = 0;
+        bool inFixedStep = false;
+        double physicsOwed = 0;
+    };
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+
+    // Runs one whole frame of `unscaledDt` seconds.
+    void frame(float unscaledDt);
+
+    // ---- delayed calls and routines ----
+    void invoke(Component& owner, const std::string& op, float delay, float rate, bool repeating);
+    void cancelInvoke(Component& owner, const std::string* op);
+    bool isInvoking(const Component& owner, const std::string& op) const;
+    void startRoutine(Component& owner, const std::string& name, Routine routine);
+    void stopRoutines(Component& owner, const std::string* name);
+    int runningRoutines(const Component& owner, const std::string& name) const;
+    int routineCount() const;
+
+    // ---- scenes ----
+    void setAssetRoot(std::string root);
+    const std::string& assetRoot() const { return assetRoot_; }
+    std::string sceneFolder() const { return assetRoot_ + "/scenes"; }
+    const std::vector<SceneEntry>& buildList();
+    int sceneIndexOf(const std::string& name);
+    // Asks for a switch at the start of the next frame.
+    void requestScene(int buildIndex);
+    std::shared_ptr<AsyncLoad> requestSceneAsync(int buildIndex);
+    // Loads a scene at once (used by the runner's `scene` command and by tests); returns false
+    // with a log line when it cannot be loaded.
+    bool loadSceneNow(int buildIndex);
+    // Loads a scene file that is not in the build list (tests).
+    bool loadSceneFile(const std::string& path, int buildIndex = -1, const std::string& name = "");
+    int activeSceneIndex() const { return activeIndex_; }
+    const std::string& activeSceneName() const { return activeName_; }
+    bool scenePending() const { return pendingScene_ >= 0; }
+
+    // ---- systems ----
+    template <class T>
+    T& system() {
+        auto it = systems_.find(typeid(T));
+        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        auto made = std::make_shared<T>();
+        T& ref = *made;
+        systems_[typeid(T)] = made;
+        systemOrder_.push_back(made.get());
+        return ref;
+    }
+    template <class T>
+    T* findSystem() {
+        auto it = systems_.find(typeid(T));
+        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // ---- preference store ----
+    void setPrefs(std::shared_ptr<PrefStore> store) { prefs_ = std::move(store); }
+    PrefStore& prefs();
+
+    // Runs `f` as hook `hook` of `c`, logging (never raising) a broken reference or error.
+    template <class F>
+    void guard(Component& c, const char* hook, F&& f);
+    void reportHookError(Component* c, const char* hook, const char* kind, const char* what);
+
+    // Every component in creation order (engine bookkeeping, benchmarks).
+    const std::vector<Component*>& components() const { return components_; }
+
+private:
+    struct Scheduled;
+    struct Running;
+
+    void switchScene();
+    void removeSceneObjects();
+    void runStarts();
+    void runPhysics();
+    void runInvokes();
+    void runRoutines();
+    void runPendingDestroys();
+    void advanceAsyncLoads();
+    void removeObjectTree(GameObject& object);
+    void deactivateTree(GameObject& object);
+    void activateTree(GameObject& object);
+    void finishRoutine(Running& r);
+
+    std::vector<std::shared_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    bool componentsDirty_ = false;
+    std::vector<std::weak_ptr<GameObject>> pendingDestroy_;
+    std::vector<std::pair<double, std::weak_ptr<GameObject>>> delayedDestroy_;
+    std::vector<std::weak_ptr<Component>> pendingComponentDestroy_;
+    std::vector<Scheduled> scheduled_;
+    std::vector<Running> routines_;
+    std::uint64_t nextId_ = 1;
+    Clock clock_;
+
+    std::string assetRoot_;
+    std::vector<SceneEntry> buildList_;
+    bool buildListLoaded_ = false;
+    int activeIndex_ = -1;
+    std::string activeName_;
+    int pendingScene_ = -1;
+    std::vector<std::shared_ptr<AsyncLoad>> asyncLoads_;
+
+    std::unordered_map<std::type_index, std::shared_ptr<WorldSystem>> systems_;
+    std::vector<WorldSystem*> systemOrder_;
+    std::shared_ptr<PrefStore> prefs_;
+    World* previous_ = nullptr;
+};
+
+template <class F>
+void World::guard(Component& c, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const MissingReference& e) {
+        reportHookError(&c, hook, "MissingReference", e.what());
+    } catch (const std::exception& e) {
+        reportHookError(&c, hook, "Error", e.what());
+    }
+}
+
+}  // namespace hb::engine
