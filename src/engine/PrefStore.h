@@ -2,6 +2,7 @@
 // The preference store on SQLite: one table of key, type and value. Every write is committed
 // before it returns. An unreadable or corrupt file is moved aside under a timestamped name,
 // reported in the log, and replaced by an empty store, so the game always starts.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ public:
     void save();
 
     const std::string& path() const { return path_; }
+    // Where the store reports a file it had to move aside (the log, once the program runs).
+    static void setReporter(std::function<void(const std::string&)> report);
     // $XDG_DATA_HOME/haulbay/prefs.sqlite, else ~/.local/share/haulbay/prefs.sqlite.
     static std::string defaultPath();
 
