@@ -29,10 +29,12 @@ public:
     void save();
 
     const std::string& path() const { return path_; }
-    // Where the store reports a file it had to move aside (the log, once the program runs).
-    static void setReporter(std::function<void(const std::string&)> report);
     // $XDG_DATA_HOME/haulbay/prefs.sqlite, else ~/.local/share/haulbay/prefs.sqlite.
     static std::string defaultPath();
+
+    // Where the store reports trouble (a file moved aside, a write that failed). Standard error
+    // until the game routes it to its log; an empty function restores standard error.
+    static void setReporter(std::function<void(const std::string&)> reporter);
 
 private:
     struct Impl;
