@@ -5,15 +5,15 @@
 namespace hb {
 
 namespace {
-// Filled by static registrations in other files, so it must exist before any of them runs.
 std::map<std::string, AssetLoader>& loaders() {
-    static std::map<std::string, AssetLoader> table;
-    return table;
+    static std::map<std::string, AssetLoader> m;
+    return m;
 }
 }  // namespace
 
-void registerAssetLoader(const std::string& typeName, AssetLoader loader) {
+bool registerAssetLoader(const std::string& typeName, AssetLoader loader) {
     loaders()[typeName] = std::move(loader);
+    return true;
 }
 
 const AssetLoader* findAssetLoader(const std::string& typeName) {
