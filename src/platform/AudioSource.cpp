@@ -30,6 +30,11 @@ AudioSystem* soundOfWorld(bool make) {
 }  // namespace
 
 void AudioSource::catchUp() const {
+    // A new clip put on a playing source ends what it was playing.
+    if (playing_ && (main_.clip != clip || !clip)) {
+        playing_ = false;
+        main_.position = 0;
+    }
     AudioSystem* sound = soundOfWorld(false);
     if (!sound) return;
     double now = sound->soundClock();
@@ -42,20 +47,14 @@ void AudioSource::advance(double seconds) const {
     if (paused_) return;
     const double played = seconds * std::max(0.0f, pitch);
     if (playing_) {
-        // A new clip put on a playing source ends what it was playing.
-        if (main_.clip != clip || !clip || clip->length <= 0) {
-            playing_ = false;
-            main_.position = 0;
-        } else {
-            main_.position += played;
-            const double length = clip->length;
-            if (main_.position >= length) {
-                if (loop) {
-                    main_.position = std::fmod(main_.position, length);
-                } else {
-                    playing_ = false;
-                    main_.position = 0;
-                }
+        main_.position += played;
+        const double length = main_.clip->length;
+        if (main_.position >= length) {
+            if (loop) {
+                main_.position = std::fmod(main_.position, length);
+            } else {
+                playing_ = false;
+                main_.position = 0;
             }
         }
     }

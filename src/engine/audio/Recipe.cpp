@@ -146,7 +146,8 @@ Layer parseLayer(const json& object, const std::string& where) {
 
 // Notes are written the way one hums them: "C4 E4 G4/2 | - C4+E4+G4/4", each note one beat
 // unless "/beats" says otherwise, "-" a rest, "+" a chord, "|" a bar line for the reader.
-void parseTrack(const json& object, const std::string& where, std::vector<Layer>& out) {
+// Returns where the track ends, its closing rests included.
+float parseTrack(const json& object, const std::string& where, std::vector<Layer>& out) {
     Fields f(object, where);
     Tone tone = parseTone(f);
     if (tone.wave == Wave::Noise) fail(f.at("wave"), "a track plays notes, not noise");
@@ -193,6 +194,7 @@ void parseTrack(const json& object, const std::string& where, std::vector<Layer>
         at += duration;
     }
     if (at == start) fail(f.at("notes"), "holds no notes");
+    return at;
 }
 
 float endOf(const Layer& l) { return l.length < 0 ? 0 : l.start + l.length; }
@@ -214,15 +216,17 @@ Recipe parseRoot(const json& root, float& declaredLength) {
         for (std::size_t i = 0; i < layers.size(); ++i)
             r.layers.push_back(parseLayer(layers[i], "layers[" + std::to_string(i) + "]"));
     }
+    float end = 0;
     if (f.has("tracks")) {
         const json& tracks = f.raw("tracks");
         if (!tracks.is_array()) fail("tracks", "must be a list");
-        for (std::size_t i = 0; i < tracks.size(); ++i)
-            parseTrack(tracks[i], "tracks[" + std::to_string(i) + "]", r.layers);
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            std::string where = "tracks[" + std::to_string(i) + "]";
+            end = std::max(end, parseTrack(tracks[i], where, r.layers));
+        }
     }
     if (r.layers.empty()) fail("layers", "a recipe needs at least one layer or track");
 
-    float end = 0;
     for (const Layer& l : r.layers) end = std::max(end, endOf(l));
     if (f.has("length")) {
         r.length = f.number("length", 0, 0.001f, kMaxLength);
