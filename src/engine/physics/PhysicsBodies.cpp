@@ -254,7 +254,7 @@ void PhysicsWorld::Impl::buildBody(BodyRec& b) {
     b.body->setGravity(b.gravity && !b.vehicle ? toBt(gravity) : btVector3(0, 0, 0));
 }
 
-void PhysicsWorld::Impl::syncBodyIn(BodyRec& b, float dt) {
+void PhysicsWorld::Impl::syncBodyShape(BodyRec& b, float dt) {
     Rigidbody& rb = *b.rigidbody;
     GameObject& go = rb.gameObject();
     if (!b.rebuild) {
@@ -275,7 +275,6 @@ void PhysicsWorld::Impl::syncBodyIn(BodyRec& b, float dt) {
     }
     if (b.rebuild) buildBody(b);
     btRigidBody& body = *b.body;
-    Rigidbody::Pending& pending = rb.pending();
 
     // Settings.
     if (rb.isKinematic != b.kinematic) {
@@ -329,8 +328,14 @@ void PhysicsWorld::Impl::syncBodyIn(BodyRec& b, float dt) {
         body.activate(true);
         world.updateSingleAabb(&body);
     }
+}
+
+void PhysicsWorld::Impl::syncBodyMotion(BodyRec& b) {
+    Rigidbody& rb = *b.rigidbody;
+    btRigidBody& body = *b.body;
+    Rigidbody::Pending& pending = rb.pending();
     if (pending.movePosition || pending.moveRotation) {
-        Pose target = pose;
+        Pose target = b.objectPose;
         if (pending.movePosition) target.position = pending.targetPosition;
         if (pending.moveRotation) target.rotation = pending.targetRotation;
         if (b.kinematic) body.setWorldTransform(bodyTransform(target, b.centerOfMass));

@@ -115,6 +115,8 @@ struct BodyRec {
     Pose objectPose;  // the object's pose as last written or taken over
     Vec3 velocity{0, 0, 0}, angularVelocity{0, 0, 0};
     bool moved = false;  // MovePosition / MoveRotation this step
+    // Motion going into the step, for the relative velocity of the step's impacts.
+    btVector3 stepVelocity{0, 0, 0}, stepAngularVelocity{0, 0, 0};
 };
 
 struct JointRec {
@@ -181,7 +183,11 @@ struct PhysicsWorld::Impl {
 
     // ---- bodies, shapes and poses (PhysicsBodies.cpp) ----
     void refreshMembership();
-    void syncBodyIn(physics::BodyRec& b, float dt);
+    // Structure, settings and poses: also brought up to date before a ray test.
+    void syncStructure(float dt);
+    void syncBodyShape(physics::BodyRec& b, float dt);
+    // Velocities the game wrote and forces it added: only before a step.
+    void syncBodyMotion(physics::BodyRec& b);
     void syncBodyOut(physics::BodyRec& b);
     void buildBody(physics::BodyRec& b);
     void removeBodyObject(physics::BodyRec& b);

@@ -1,8 +1,11 @@
 // Ray tests against the physics world.
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsInternal.h"
+#include "platform/Time.h"
 
 namespace hb::engine {
 
@@ -13,7 +16,9 @@ namespace {
 struct LayerRay : btCollisionWorld::ClosestRayResultCallback {
     LayerRay(const btVector3& from, const btVector3& to, const PhysicsWorld::Impl& impl, int mask,
              bool triggers)
-        : ClosestRayResultCallback(from, to), impl_(impl), mask_(mask), triggers_(triggers) {}
+        : ClosestRayResultCallback(from, to), impl_(impl), mask_(mask), triggers_(triggers) {
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -41,6 +46,8 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxD
                            RaycastHit& hit, int layerMask, bool hitTriggers) {
     const float len = glm::length(direction);
     if (!(len > 1e-9f) || !(maxDistance > 0)) return false;
+    // Colliders made or moved since the last step count already.
+    impl_->syncStructure(Time::kFixedStep);
     const Vec3 dir = direction / len;
     const float reach = std::isfinite(maxDistance) ? maxDistance : 1e5f;
     const btVector3 from = toBt(origin), to = toBt(origin + dir * reach);

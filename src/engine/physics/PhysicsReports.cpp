@@ -44,7 +44,8 @@ void tellObjects(const ColliderRec& c, const char* hook, F&& call) {
 
 Vec3 velocityAt(const BodyRec* b, const btVector3& point) {
     if (!b || !b->body) return Vec3(0);
-    return toVec(b->body->getVelocityInLocalPoint(point - b->body->getCenterOfMassPosition()));
+    const btVector3 rel = point - b->body->getCenterOfMassPosition();
+    return toVec(b->stepVelocity + b->stepAngularVelocity.cross(rel));
 }
 
 Collision collisionFor(const ColliderRec& self, const ColliderRec& other, const Touch* touch,

@@ -150,17 +150,17 @@ void PhysicsWorld::physicsStep(float dt) {
         return true;
     });
 
-    if (m.filtersDirty) {
-        m.readdEverything();
-        m.filtersDirty = false;
-    }
-    m.refreshMembership();
-    for (auto& c : m.colliders) m.syncStandalone(*c);
-    for (auto& b : m.bodies) m.syncBodyIn(*b, dt);
+    m.syncStructure(dt);
+    for (auto& b : m.bodies) m.syncBodyMotion(*b);
     for (auto& j : m.joints) m.syncJoint(*j);
     for (auto& b : m.bodies)
         if (b->vehicle) m.vehicleBeforeStep(*b, dt);
 
+    for (auto& b : m.bodies) {
+        if (!b->body) continue;
+        b->stepVelocity = b->body->getLinearVelocity();
+        b->stepAngularVelocity = b->body->getAngularVelocity();
+    }
     m.world.stepSimulation(dt, 0, dt);
 
     for (auto& b : m.bodies) m.syncBodyOut(*b);
@@ -169,6 +169,16 @@ void PhysicsWorld::physicsStep(float dt) {
 
     m.deliverReports();
     m.graveyard.clear();
+}
+
+void PhysicsWorld::Impl::syncStructure(float dt) {
+    if (filtersDirty) {
+        readdEverything();
+        filtersDirty = false;
+    }
+    refreshMembership();
+    for (auto& c : colliders) syncStandalone(*c);
+    for (auto& b : bodies) syncBodyShape(*b, dt);
 }
 
 // ---- layers and settings -------------------------------------------------------------------
