@@ -1,1 +1,25 @@
-int main() { return 0; }
+// haulbay: the game on the desktop, headless for tests and automation, and the scene checker.
+#include <CLI/CLI.hpp>
+
+#include "app/Program.h"
+
+int main(int argc, char** argv) {
+    hb::app::Options options;
+    CLI::App cli{"Haulbay: park trucks and buses against the clock"};
+    cli.add_flag("--headless", options.headless, "run without window or sound");
+    cli.add_option("--script", options.script, "play an automation script");
+    cli.add_option("--prefs", options.prefs, "preference store file (\":memory:\" keeps nothing)");
+    cli.add_flag("--check-scenes", options.checkScenes, "check every scene of the build list and exit");
+    cli.add_option("--level", options.level, "open a vehicle level (1 to 10)");
+    cli.add_option("--vehicle", options.vehicle, "with this vehicle (1 to 5)");
+    cli.add_option("--window", options.window, "window size, WIDTHxHEIGHT");
+    cli.add_flag("--fullscreen", options.fullscreen, "fill the screen");
+    cli.add_option("--vsync", options.vsync, "on or off")->check(CLI::IsMember({"on", "off"}));
+    cli.add_option("--seconds", options.seconds, "headless without a script: seconds to run");
+    cli.add_option("--seed", options.seed, "seed of the random source");
+    cli.add_option("--assets", options.assets, "asset folder");
+    cli.add_option("--online", options.online, "headless: whether the internet is reachable (on|off)")
+        ->check(CLI::IsMember({"on", "off"}));
+    CLI11_PARSE(cli, argc, argv);
+    return hb::app::run(options);
+}

@@ -2,6 +2,7 @@
 // The preference store on SQLite: one table of key, type and value. Every write is committed
 // before it returns. An unreadable or corrupt file is moved aside under a timestamped name,
 // reported in the log, and replaced by an empty store, so the game always starts.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,10 @@ public:
     const std::string& path() const { return path_; }
     // $XDG_DATA_HOME/haulbay/prefs.sqlite, else ~/.local/share/haulbay/prefs.sqlite.
     static std::string defaultPath();
+
+    // Where the store reports trouble (a file moved aside, a write that failed). Standard error
+    // until the game routes it to its log; an empty function restores standard error.
+    static void setReporter(std::function<void(const std::string&)> reporter);
 
 private:
     struct Impl;

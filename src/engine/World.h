@@ -46,6 +46,8 @@ public:
     virtual void afterSceneLoaded() {}
     // An object leaves the world (destroyed or its scene unloaded).
     virtual void objectRemoved(GameObject& /*object*/) {}
+    // An object was put somewhere by hand (automation `place`): bodies stop where they stand.
+    virtual void objectTeleported(GameObject& /*object*/) {}
 };
 
 struct SceneEntry {
@@ -67,12 +69,19 @@ public:
     GameObject& create(const std::string& name, GameObject* parent = nullptr);
     std::vector<GameObject*> objects() const;
     void setActive(GameObject& object, bool on);
+    // Recomputes active-in-hierarchy under `object` and runs the hooks of what changed.
+    void refreshActive(GameObject& object);
     void setEnabled(Component& component, bool on);
     void destroy(GameObject& object, float delay = 0);
     void destroy(Component& component);
     void componentAdded(Component& component);
     // Wakes the components of the active objects under `root` (creation and enable hooks).
     void wake(GameObject& root);
+    // While loading a scene, new components wait to be woken until every field is set.
+    void setLoading(bool on) { loading_ = on; }
+    bool loading() const { return loading_; }
+    // Removes objects that never woke (a refused scene load), without hooks.
+    void discard(const std::vector<GameObject*>& roots);
 
     // ---- time ----
     struct Clock {
@@ -135,6 +144,14 @@ public:
         return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
+    // ---- application ----
+    // The player asked to quit; the program's loop ends after this frame.
+    void requestQuit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+    // Whether the internet counts as reachable in a headless run.
+    void setOnline(bool on) { online_ = on; }
+    bool online() const { return online_; }
+
     // ---- preference store ----
     void setPrefs(std::shared_ptr<PrefStore> store) { prefs_ = std::move(store); }
     PrefStore& prefs();
@@ -146,6 +163,7 @@ public:
 
     // Every component in creation order (engine bookkeeping, benchmarks).
     const std::vector<Component*>& components() const { return components_; }
+    const std::vector<WorldSystem*>& systems() const { return systemOrder_; }
 
 private:
     struct Scheduled;
@@ -161,12 +179,18 @@ private:
     void advanceAsyncLoads();
     void removeObjectTree(GameObject& object);
     void deactivateTree(GameObject& object);
-    void activateTree(GameObject& object);
+    void markActiveTree(GameObject& object);
+    void wakeTree(GameObject& object);
+    void wakeComponent(Component& c);
+    void removeComponentNow(Component& c);
+    void resumeRoutine(std::size_t index);
+    void compactObjects();
     void finishRoutine(Running& r);
 
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     bool componentsDirty_ = false;
+    bool loading_ = false;
     std::vector<std::weak_ptr<GameObject>> pendingDestroy_;
     std::vector<std::pair<double, std::weak_ptr<GameObject>>> delayedDestroy_;
     std::vector<std::weak_ptr<Component>> pendingComponentDestroy_;
@@ -187,6 +211,8 @@ private:
     std::vector<WorldSystem*> systemOrder_;
     std::shared_ptr<PrefStore> prefs_;
     World* previous_ = nullptr;
+    bool quit_ = false;
+    bool online_ = true;
 };
 
 template <class F>

@@ -84,6 +84,7 @@ public:
         bool destroyed = false;
     };
     State& state() { return state_; }
+    void setEnabledRaw(bool on) { enabled_ = on; }
     void attach(GameObject* owner, const TypeInfo* info) {
         owner_ = owner;
         info_ = info;

@@ -30,7 +30,7 @@ class Asset;
 class Event;
 
 enum class FieldKind {
-    Int, Float, Bool, String, Vec2, Vec3, Color, Enum,
+    Int, Float, Bool, String, Vector2, Vector3, Colour, Enum,
     ObjectRef, ComponentRef, AssetRef, Array, Record, Event
 };
 
@@ -55,6 +55,8 @@ struct FieldType {
     void* (*at)(void* field, std::size_t i) = nullptr;
     // Record: the plain record's description.
     std::type_index record = typeid(void);
+    // Any kind: copies a value (instantiate).
+    void (*copy)(void* dst, const void* src) = nullptr;
 };
 
 // An argument of a described operation, as a button binding or a script gives it.

@@ -45,13 +45,13 @@ FieldType makeFieldType() {
         t.kind = FieldKind::String;
         t.name = "string";
     } else if constexpr (std::is_same_v<M, Vec2>) {
-        t.kind = FieldKind::Vec2;
+        t.kind = FieldKind::Vector2;
         t.name = "vector2";
     } else if constexpr (std::is_same_v<M, Vec3>) {
-        t.kind = FieldKind::Vec3;
+        t.kind = FieldKind::Vector3;
         t.name = "vector3";
     } else if constexpr (std::is_same_v<M, Color>) {
-        t.kind = FieldKind::Color;
+        t.kind = FieldKind::Colour;
         t.name = "colour";
     } else if constexpr (std::is_enum_v<M>) {
         t.kind = FieldKind::Enum;
@@ -96,6 +96,7 @@ FieldType makeFieldType() {
     } else {
         static_assert(sizeof(M) == 0, "this field type cannot be described");
     }
+    t.copy = [](void* d, const void* s) { *static_cast<M*>(d) = *static_cast<const M*>(s); };
     return t;
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+// Plays an automation script against the running game at a fixed frame rate. One command a
+// line; a failed expectation prints "FAIL line N: ..." and the script goes on; a command that
+// cannot run prints "ERROR line N: ..." and stops it. The run ends with "P passed, F failed".
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "engine/World.h"
+
+namespace hb::app {
+
+class ScriptRunner {
+public:
+    ScriptRunner(engine::World& world, std::ostream& out);
+
+    // Exit code: 0 when every expectation passed, 1 when one failed, 2 when the script stopped.
+    int runFile(const std::string& path);
+    int runText(const std::string& text);
+
+    // One frame of the game as the runner steps it; the desktop loop replaces it to draw too.
+    std::function<void(float)> stepFrame;
+    float frameRate = 60.0f;
+
+    int passed() const { return passed_; }
+    int failed() const { return failed_; }
+
+private:
+    enum class Outcome { Pass, Fail, Error };
+    struct Check {
+        Outcome outcome = Outcome::Pass;
+        std::string message;
+    };
+
+    bool runLine(const std::vector<std::string>& args, std::string& error);
+    Check expect(const std::vector<std::string>& args, std::size_t from, std::size_t* used);
+    void frame();
+    void fail(const std::string& message);
+
+    engine::World& world_;
+    std::ostream& out_;
+    int line_ = 0;
+    int passed_ = 0;
+    int failed_ = 0;
+};
+
+// Splits a script line into words; double-quoted strings are one word, `#` starts a comment.
+bool tokenize(const std::string& line, std::vector<std::string>& words, std::string& error);
+
+}  // namespace hb::app

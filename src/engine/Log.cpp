@@ -1,0 +1,84 @@
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/LogSinks.h"
+#include "platform/Log.h"
+
+namespace hb {
+
+namespace {
+
+constexpr std::size_t kCaptureLimit = 200000;
+
+struct Hub {
+    std::shared_ptr<spdlog::logger> logger;
+    std::vector<std::string> captured;
+    Hub() {
+        const char* quiet = std::getenv("HAULBAY_QUIET");
+        std::vector<spdlog::sink_ptr> sinks;
+        if (!quiet || std::string(quiet) == "0") sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_st>());
+        logger = std::make_shared<spdlog::logger>("haulbay", sinks.begin(), sinks.end());
+        logger->set_pattern("[%l] %v");
+        logger->flush_on(spdlog::level::warn);
+    }
+};
+
+Hub& hub() {
+    static Hub h;
+    return h;
+}
+
+void write(spdlog::level::level_enum level, const std::string& line) {
+    Hub& h = hub();
+    if (h.captured.size() >= kCaptureLimit) h.captured.erase(h.captured.begin(), h.captured.begin() + kCaptureLimit / 2);
+    h.captured.push_back(line);
+    h.logger->log(level, line);
+}
+
+}  // namespace
+
+void Log::info(const std::string& line) { write(spdlog::level::info, line); }
+void Log::warning(const std::string& line) { write(spdlog::level::warn, line); }
+void Log::error(const std::string& line) { write(spdlog::level::err, line); }
+const std::vector<std::string>& Log::captured() { return hub().captured; }
+void Log::clearCaptured() { hub().captured.clear(); }
+bool Log::contains(const std::string& line) {
+    for (auto& l : hub().captured)
+        if (l == line) return true;
+    return false;
+}
+
+namespace engine {
+
+void configureLog(bool toStderr, const std::string& filePath) {
+    Hub& h = hub();
+    std::vector<spdlog::sink_ptr> sinks;
+    if (toStderr) sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_st>());
+    if (!filePath.empty()) {
+        try {
+            std::filesystem::create_directories(std::filesystem::path(filePath).parent_path());
+            sinks.push_back(std::make_shared<spdlog::sinks::basic_file_sink_st>(filePath, true));
+        } catch (const std::exception& e) {
+            h.captured.push_back(std::string("Cannot open the log file: ") + e.what());
+        }
+    }
+    h.logger = std::make_shared<spdlog::logger>("haulbay", sinks.begin(), sinks.end());
+    h.logger->set_pattern("[%l] %v");
+    h.logger->flush_on(spdlog::level::info);
+}
+
+std::string defaultLogPath() {
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state)
+        return std::string(state) + "/haulbay/haulbay.log";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/state/haulbay/haulbay.log";
+    return "haulbay.log";
+}
+
+}  // namespace engine
+}  // namespace hb
