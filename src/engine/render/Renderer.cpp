@@ -16,11 +16,19 @@ Renderer::Renderer() : quality_(&qualityProfile(Quality::level())) {}
 
 Renderer::~Renderer() {
     // GL objects go before the context that holds them.
+    if (offscreen_) offscreen_->makeCurrent();
+    overlays_.clear();
+    releaseGl();
+    offscreen_.reset();
+}
+
+void Renderer::releaseGl() {
+    for (auto& overlay : overlays_) overlay->releaseGl();
     drawer_.reset();
     meshes_.reset();
     target_.reset();
-    overlays_.clear();
-    offscreen_.reset();
+    glReady_ = frameDrawn_ = overlaysOpen_ = false;
+    mode_ = Mode::Idle;
 }
 
 bool Renderer::initGl() {

@@ -32,6 +32,8 @@ public:
     virtual ~FrameOverlay() = default;
     virtual void begin(int width, int height) = 0;
     virtual void end() = 0;
+    // The GL context is about to go: free what was made in it.
+    virtual void releaseGl() {}
 };
 
 class Renderer : public WorldSystem {
@@ -60,6 +62,10 @@ public:
     bool screenshot(const std::string& path);
     // The last frame's pixels (drawing one first when none was drawn); empty without GL.
     Image capture();
+
+    // Frees every GL object while the context that holds them is still current (the window
+    // closes); drawing can be started again afterwards.
+    void releaseGl();
 
     void applyQuality(int level);
     const QualityProfile& quality() const { return *quality_; }
