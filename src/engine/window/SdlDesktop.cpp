@@ -34,7 +34,7 @@ void SdlDesktop::close() {
     input_ = std::make_unique<SdlInput>();  // closes the game controllers
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+    if (videoStarted_) SDL_Quit();  // all of SDL: it also lets go of its D-Bus connection
     videoStarted_ = false;
 }
 
