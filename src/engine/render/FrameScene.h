@@ -1,0 +1,45 @@
+#pragma once
+// One frame's worth of drawing, gathered from the scene: the view, the sun and the meshes to
+// draw. The drawer needs nothing else, so it can be tested and benchmarked without a world.
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace hb::engine {
+
+class GpuMesh;
+
+struct DrawItem {
+    const GpuMesh* mesh = nullptr;
+    Mat4 model{1};
+    Vec4 color{1, 1, 1, 1};  // material colour times tint
+    Vec3 scale{1, 1, 1};     // the object's scale, for patterns measured in metres
+    int pattern = 0;         // 0 plain, 1 ground grid, 2 road
+    bool unlit = false;
+    bool castShadows = true;
+    float distance = 0;      // from the camera, for sorting see-through items
+};
+
+struct FrameScene {
+    Mat4 view{1};
+    Mat4 projection{1};
+    Vec3 cameraPosition{0, 0, 0};
+    Vec3 cameraForward{0, 0, 1};
+    bool solidBackground = false;
+    Vec3 background{0.55f, 0.7f, 0.9f};
+
+    Vec3 towardSun = glm::normalize(Vec3(-0.4f, 0.75f, -0.5f));
+    Vec3 sunColor{1, 0.96f, 0.88f};
+    float ambient = 0.5f;
+    bool shadows = true;
+    float shadowStrength = 0.75f;
+
+    float fogStart = 150;
+    float fogEnd = 450;
+
+    std::vector<DrawItem> opaque;
+    std::vector<DrawItem> transparent;
+    std::vector<DrawItem> shadowCasters;
+};
+
+}  // namespace hb::engine

@@ -1,0 +1,52 @@
+#include "engine/render/MeshLibrary.h"
+
+#include "engine/render/Shapes.h"
+#include "platform/Render.h"
+
+namespace hb::engine {
+
+const GpuMesh* MeshLibrary::builtIn(const std::string& name) {
+    auto it = builtIn_.find(name);
+    if (it != builtIn_.end()) return it->second.get();
+    MeshData data;
+    if (!shapes::byName(name, data)) return nullptr;
+    auto gpu = std::make_unique<GpuMesh>();
+    gpu->upload(data);
+    return builtIn_.emplace(name, std::move(gpu)).first->second.get();
+}
+
+const GpuMesh* MeshLibrary::game(const std::shared_ptr<Mesh>& mesh) {
+    if (!mesh) return nullptr;
+    Uploaded& entry = game_[mesh.get()];
+    if (entry.source.lock() != mesh || entry.version != mesh->version() || !entry.gpu) {
+        // A new mesh, a changed one, or another mesh now living at a freed one's address.
+        if (!entry.gpu) entry.gpu = std::make_unique<GpuMesh>();
+        entry.gpu->upload(toMeshData(*mesh));
+        entry.source = mesh;
+        entry.version = mesh->version();
+    }
+    return entry.gpu->empty() ? nullptr : entry.gpu.get();
+}
+
+void MeshLibrary::forgetUnused() {
+    for (auto it = game_.begin(); it != game_.end();)
+        it = it->second.source.expired() ? game_.erase(it) : std::next(it);
+}
+
+MeshData toMeshData(const Mesh& mesh) {
+    MeshData out;
+    const bool hasNormals = mesh.normals.size() == mesh.vertices.size();
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+        out.add(mesh.vertices[i], hasNormals ? mesh.normals[i] : Vec3(0, 1, 0));
+    const auto count = static_cast<int>(mesh.vertices.size());
+    for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+        int a = mesh.triangles[t], b = mesh.triangles[t + 1], c = mesh.triangles[t + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+        out.indices.insert(out.indices.end(), {static_cast<std::uint32_t>(a),
+                                               static_cast<std::uint32_t>(b),
+                                               static_cast<std::uint32_t>(c)});
+    }
+    return out;
+}
+
+}  // namespace hb::engine

@@ -1,0 +1,38 @@
+#pragma once
+// The meshes on the graphics card: each built-in shape once, and the game's own meshes, uploaded
+// again whenever they change.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/GpuMesh.h"
+
+namespace hb {
+class Mesh;
+}
+
+namespace hb::engine {
+
+class MeshLibrary {
+public:
+    // The built-in shape of that name, or nullptr for an unknown name.
+    const GpuMesh* builtIn(const std::string& name);
+    // The game's mesh, uploaded when new or changed since the last frame; nullptr when empty.
+    const GpuMesh* game(const std::shared_ptr<Mesh>& mesh);
+    // Frees the uploads of meshes the game no longer holds.
+    void forgetUnused();
+
+private:
+    struct Uploaded {
+        std::weak_ptr<Mesh> source;
+        unsigned version = 0;
+        std::unique_ptr<GpuMesh> gpu;
+    };
+    std::map<std::string, std::unique_ptr<GpuMesh>> builtIn_;
+    std::map<const Mesh*, Uploaded> game_;
+};
+
+// The game's mesh as triangles to upload; broken indices are left out.
+MeshData toMeshData(const Mesh& mesh);
+
+}  // namespace hb::engine

@@ -1,0 +1,49 @@
+// The quality levels and the level chosen for the next scene.
+#include <algorithm>
+
+#include "engine/render/QualityProfile.h"
+#include "platform/Log.h"
+#include "platform/Quality.h"
+
+namespace hb::engine {
+
+namespace {
+const QualityProfile kProfiles[] = {
+    {"Low", 0, 40, 180, 0},
+    {"Medium", 1024, 40, 300, 0},
+    {"High", 2048, 60, 450, 2},
+    {"Ultra", 2048, 80, 600, 4},
+};
+constexpr int kCount = static_cast<int>(std::size(kProfiles));
+int gLevel = kCount - 1;
+}  // namespace
+
+const QualityProfile& qualityProfile(int level) { return kProfiles[std::clamp(level, 0, kCount - 1)]; }
+int qualityLevelCount() { return kCount; }
+
+}  // namespace hb::engine
+
+namespace hb::Quality {
+
+const std::vector<std::string>& names() {
+    static const std::vector<std::string> list = [] {
+        std::vector<std::string> out;
+        for (int i = 0; i < engine::qualityLevelCount(); ++i)
+            out.emplace_back(engine::qualityProfile(i).name);
+        return out;
+    }();
+    return list;
+}
+
+int level() { return engine::gLevel; }
+
+void setLevel(int requested) {
+    int count = engine::qualityLevelCount();
+    int chosen = std::clamp(requested, 0, count - 1);
+    if (chosen != requested)
+        Log::warning(fmt::format("quality level {} does not exist; using {} (\"{}\")", requested,
+                                 chosen, names()[static_cast<std::size_t>(chosen)]));
+    engine::gLevel = chosen;
+}
+
+}  // namespace hb::Quality

@@ -1,0 +1,73 @@
+// Automation for drawing:
+//   screenshot FILE              saves the current frame as PNG, from the window or, headless,
+//                                drawn off-screen on demand
+//   expect pixel U V COLOUR      the frame's colour at U, V (0 to 1 from the top-left) is
+//                                within 0.3 a channel of COLOUR ("#rrggbb")
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fmt/format.h>
+
+#include "engine/ScriptCommands.h"
+#include "engine/World.h"
+#include "engine/render/Renderer.h"
+
+namespace hb::engine {
+
+namespace {
+
+constexpr float kChannelTolerance = 0.3f;
+
+std::string unquote(const std::string& s) {
+    return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
+}
+
+bool parseUnit(const std::string& text, float& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= 0 && out <= 1;
+}
+
+bool parseHexColour(const std::string& text, int rgb[3]) {
+    if (text.size() != 7 || text[0] != '#') return false;
+    for (int i = 0; i < 3; ++i) {
+        auto first = text.data() + 1 + 2 * i;
+        auto [end, ec] = std::from_chars(first, first + 2, rgb[i], 16);
+        if (ec != std::errc() || end != first + 2) return false;
+    }
+    return true;
+}
+
+CommandResult screenshot(ScriptContext& ctx, const std::vector<std::string>& args) {
+    if (args.size() != 1) return {false, false, "screenshot needs one file name"};
+    const std::filesystem::path path(unquote(args[0]));
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (!ctx.world.system<Renderer>().screenshot(path.string()))
+        return {true, true, "screenshot " + path.string() + " could not be saved (see the log)"};
+    return {};
+}
+
+CommandResult expectPixel(ScriptContext& ctx, const std::vector<std::string>& args) {
+    float u = 0, v = 0;
+    int want[3];
+    if (args.size() != 3 || !parseUnit(args[0], u) || !parseUnit(args[1], v) ||
+        !parseHexColour(unquote(args[2]), want))
+        return {false, false, "expect pixel U V \"#rrggbb\" with U and V from 0 to 1"};
+    Image image = ctx.world.system<Renderer>().capture();
+    if (image.rgba.empty()) return {true, true, "expect pixel: no drawing available"};
+    const int x = std::min(static_cast<int>(u * static_cast<float>(image.width)), image.width - 1);
+    const int y = std::min(static_cast<int>(v * static_cast<float>(image.height)), image.height - 1);
+    const std::uint8_t* p = image.at(x, y);
+    bool close = true;
+    for (int i = 0; i < 3; ++i)
+        close = close && std::abs(p[i] - want[i]) <= static_cast<int>(kChannelTolerance * 255);
+    return {true, !close,
+            fmt::format("pixel at {} {} is #{:02x}{:02x}{:02x}, expected {}", args[0], args[1], p[0],
+                        p[1], p[2], unquote(args[2]))};
+}
+
+[[maybe_unused]] const bool kScreenshot = registerScriptCommand("screenshot", screenshot);
+[[maybe_unused]] const bool kPixel = registerScriptExpectation("pixel", 3, expectPixel);
+
+}  // namespace
+}  // namespace hb::engine

@@ -1,0 +1,156 @@
+#include "engine/render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/render/FrameTarget.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/SceneDrawer.h"
+#include "platform/Log.h"
+#include "platform/Quality.h"
+#include "platform/Render.h"
+
+namespace hb::engine {
+
+Renderer::Renderer() : quality_(&qualityProfile(Quality::level())) {}
+
+Renderer::~Renderer() {
+    // GL objects go before the context that holds them.
+    if (offscreen_) offscreen_->makeCurrent();
+    overlays_.clear();
+    releaseGl();
+    offscreen_.reset();
+}
+
+void Renderer::releaseGl() {
+    for (auto& overlay : overlays_) overlay->releaseGl();
+    drawer_.reset();
+    meshes_.reset();
+    target_.reset();
+    glReady_ = frameDrawn_ = overlaysOpen_ = false;
+    mode_ = Mode::Idle;
+}
+
+bool Renderer::initGl() {
+    if (glReady_) return true;
+    if (glFailed_) return false;
+    std::string error;
+    drawer_ = std::make_unique<SceneDrawer>();
+    if (!drawer_->init(error)) {
+        Log::error("cannot draw: " + error);
+        glFailed_ = true;
+        drawer_.reset();
+        return false;
+    }
+    meshes_ = std::make_unique<MeshLibrary>();
+    target_ = std::make_unique<FrameTarget>();
+    glReady_ = true;
+    applyQuality(Quality::level());
+    return true;
+}
+
+bool Renderer::startOffscreen(int width, int height) {
+    if (!offscreen_) {
+        offscreen_ = std::make_unique<OffscreenContext>();
+        std::string error;
+        if (!offscreen_->create(error)) {
+            Log::error("off-screen drawing unavailable: " + error);
+            offscreen_.reset();
+            glFailed_ = true;
+            return false;
+        }
+    }
+    resize(width, height);
+    if (!initGl()) return false;
+    mode_ = Mode::Offscreen;
+    return true;
+}
+
+bool Renderer::startInWindow(int width, int height) {
+    resize(width, height);
+    if (!initGl()) return false;
+    mode_ = Mode::Window;
+    return true;
+}
+
+void Renderer::resize(int width, int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    Camera::setAspect(static_cast<float>(width_) / static_cast<float>(height_));
+}
+
+bool Renderer::ensureOnDemand() {
+    if (glReady_) return true;
+    if (glFailed_) return false;
+    // Drawing on demand only: the context is opened but frames are not drawn every frame.
+    if (!startOffscreen(width_, height_)) return false;
+    mode_ = Mode::Idle;
+    return true;
+}
+
+void Renderer::applyQuality(int level) {
+    quality_ = &qualityProfile(level);
+}
+
+void Renderer::afterSceneLoaded() { applyQuality(Quality::level()); }
+
+void Renderer::drawFrame() {
+    finishOverlays();
+    if (offscreen_) offscreen_->makeCurrent();
+    target_->ensure(width_, height_, quality_->msaa);
+    target_->bindForDrawing();
+    FrameScene scene = gatherScene(*meshes_, *quality_, Camera::aspect(), &stats_);
+    drawer_->draw(scene, *quality_, width_, height_);
+    target_->resolve();
+    meshes_->forgetUnused();
+    for (auto& overlay : overlays_) overlay->begin(width_, height_);
+    overlaysOpen_ = true;
+    frameDrawn_ = true;
+}
+
+void Renderer::finishOverlays() {
+    if (!overlaysOpen_) return;
+    overlaysOpen_ = false;
+    target_->bindResolved();  // overlays draw over the resolved 3D picture
+    for (auto& overlay : overlays_) overlay->end();
+}
+
+bool Renderer::draw() {
+    if (mode_ == Mode::Idle || !glReady_) return false;
+    drawFrame();
+    return true;
+}
+
+void Renderer::present() {
+    if (!glReady_ || !frameDrawn_) return;
+    finishOverlays();
+    if (mode_ == Mode::Window) target_->present(width_, height_);
+}
+
+Image Renderer::capture() {
+    Image image;
+    if (!ensureOnDemand()) return image;
+    if (mode_ == Mode::Idle || !frameDrawn_) drawFrame();
+    finishOverlays();
+    image.width = target_->width();
+    image.height = target_->height();
+    image.rgba = target_->readPixels();
+    return image;
+}
+
+bool Renderer::screenshot(const std::string& path) {
+    Image image = capture();
+    if (image.rgba.empty()) {
+        Log::error("screenshot " + path + ": no drawing available");
+        return false;
+    }
+    std::string error;
+    if (!writePng(path, image, error)) {
+        Log::error("screenshot " + path + ": " + error);
+        return false;
+    }
+    Log::info("screenshot saved to " + path);
+    return true;
+}
+
+}  // namespace hb::engine

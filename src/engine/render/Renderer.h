@@ -1,0 +1,94 @@
+#pragma once
+// The 3D drawing of the world. Get it with World::current().system<Renderer>().
+//
+// It does nothing until it is given somewhere to draw:
+//   startInWindow(w, h)    the window's GL context is current; every frame is drawn and shown
+//                          by present() (the desktop loop calls it after each frame)
+//   startOffscreen(w, h)   every frame is drawn into an off-screen picture (watching a headless
+//                          run, benchmarks)
+// Without either, screenshot() still works: it opens an off-screen context on first use and
+// draws the scene as it stands, so headless scripts pay for drawing only when they ask for a
+// picture. The quality level is applied when a scene has loaded (and when drawing starts).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/World.h"
+#include "engine/render/Png.h"
+#include "engine/render/QualityProfile.h"
+#include "engine/render/SceneGather.h"
+
+namespace hb::engine {
+
+class FrameTarget;
+class MeshLibrary;
+class OffscreenContext;
+class SceneDrawer;
+
+// Something drawn over the 3D frame: the widgets and the immediate-mode box. begin() runs right
+// after the 3D frame (before the immediate-mode hooks), end() when the frame is finished.
+class FrameOverlay {
+public:
+    virtual ~FrameOverlay() = default;
+    virtual void begin(int width, int height) = 0;
+    virtual void end() = 0;
+    // The GL context is about to go: free what was made in it.
+    virtual void releaseGl() {}
+};
+
+class Renderer : public WorldSystem {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    enum class Mode { Idle, Offscreen, Window };
+
+    // False with a log line when no OpenGL 3.3 context can be had.
+    bool startOffscreen(int width, int height);
+    bool startInWindow(int width, int height);
+    // The drawable size changed (window resized).
+    void resize(int width, int height);
+    Mode mode() const { return mode_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // WorldSystem: draws the frame when started; runs the overlays' begin.
+    bool draw() override;
+    void afterSceneLoaded() override;
+
+    // Finishes the frame (overlays' end) and, in a window, copies it to the window's back buffer.
+    void present();
+    // Saves the last frame as PNG (drawing one first when none was drawn); false with a log line.
+    bool screenshot(const std::string& path);
+    // The last frame's pixels (drawing one first when none was drawn); empty without GL.
+    Image capture();
+
+    // Frees every GL object while the context that holds them is still current (the window
+    // closes); drawing can be started again afterwards.
+    void releaseGl();
+
+    void applyQuality(int level);
+    const QualityProfile& quality() const { return *quality_; }
+    const GatherStats& stats() const { return stats_; }
+    void addOverlay(std::shared_ptr<FrameOverlay> overlay) { overlays_.push_back(std::move(overlay)); }
+
+private:
+    bool initGl();
+    bool ensureOnDemand();
+    void drawFrame();
+    void finishOverlays();
+
+    Mode mode_ = Mode::Idle;
+    int width_ = 1280, height_ = 720;
+    bool glReady_ = false, glFailed_ = false;
+    bool frameDrawn_ = false, overlaysOpen_ = false;
+    const QualityProfile* quality_;
+    GatherStats stats_;
+    std::unique_ptr<OffscreenContext> offscreen_;
+    std::unique_ptr<FrameTarget> target_;
+    std::unique_ptr<MeshLibrary> meshes_;
+    std::unique_ptr<SceneDrawer> drawer_;
+    std::vector<std::shared_ptr<FrameOverlay>> overlays_;
+};
+
+}  // namespace hb::engine

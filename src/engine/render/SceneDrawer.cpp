@@ -1,0 +1,144 @@
+#include "engine/render/SceneDrawer.h"
+
+#include <algorithm>
+#include <epoxy/gl.h>
+
+#include "engine/render/GpuMesh.h"
+#include "engine/render/Shaders.h"
+
+namespace hb::engine {
+
+namespace {
+
+// The colours of the day: the sky's gradient, the ambient light from above and below, the haze.
+const Vec3 kZenith{0.28f, 0.5f, 0.85f};
+const Vec3 kHorizon{0.74f, 0.83f, 0.93f};
+const Vec3 kGroundHaze{0.6f, 0.63f, 0.6f};
+const Vec3 kSkyLight{0.62f, 0.74f, 0.92f};
+const Vec3 kGroundLight{0.45f, 0.42f, 0.37f};
+constexpr int kShadowUnit = 1;
+
+}  // namespace
+
+SceneDrawer::~SceneDrawer() {
+    if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+}
+
+bool SceneDrawer::init(std::string& error) {
+    if (!surface_.build("surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment, error) ||
+        !shadow_.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
+        !sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error))
+        return false;
+    glGenVertexArrays(1, &emptyVao_);  // the core profile draws nothing without one
+    surface_.use();
+    surface_.set("uShadowMap", kShadowUnit);
+    return true;
+}
+
+void SceneDrawer::draw(const FrameScene& scene, const QualityProfile& quality, int width,
+                       int height) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+
+    const bool useShadows = scene.shadows && quality.shadowResolution > 0;
+    shadowMap_.ensure(useShadows ? quality.shadowResolution : 0);
+    if (useShadows) {
+        Vec3 focus = scene.cameraPosition + scene.cameraForward * (quality.shadowExtent * 0.6f);
+        shadowMap_.aim(focus, scene.towardSun, quality.shadowExtent);
+        shadowPass(scene, quality);
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glViewport(0, 0, width, height);
+    const Vec3 clear = scene.solidBackground ? scene.background : kHorizon;
+    glClearColor(clear.r, clear.g, clear.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+
+    surfacePass(scene, useShadows, scene.opaque, false);
+    if (!scene.solidBackground) skyPass(scene);
+    if (!scene.transparent.empty()) surfacePass(scene, useShadows, scene.transparent, true);
+    glFrontFace(GL_CCW);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void SceneDrawer::shadowPass(const FrameScene& scene, const QualityProfile&) {
+    shadowMap_.begin();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    shadow_.use();
+    const Mat4& lightViewProjection = shadowMap_.viewProjection();
+    for (const DrawItem& item : scene.shadowCasters) {
+        shadow_.set("uLightModelViewProjection", lightViewProjection * item.model);
+        item.mesh->draw();
+    }
+    shadowMap_.end();
+}
+
+void SceneDrawer::surfacePass(const FrameScene& scene, bool useShadows,
+                              const std::vector<DrawItem>& items, bool blend) {
+    surface_.use();
+    surface_.set("uViewProjection", scene.projection * scene.view);
+    surface_.set("uLightViewProjection", shadowMap_.viewProjection());
+    surface_.set("uTowardSun", scene.towardSun);
+    surface_.set("uSunColor", scene.sunColor);
+    surface_.set("uAmbient", scene.ambient);
+    surface_.set("uSkyColor", kSkyLight);
+    surface_.set("uGroundColor", kGroundLight);
+    surface_.set("uShadows", useShadows ? 1 : 0);
+    surface_.set("uShadowStrength", scene.shadowStrength);
+    const int resolution = std::max(shadowMap_.resolution(), 1);
+    surface_.set("uShadowTexel", 1.0f / static_cast<float>(resolution));
+    surface_.set("uCameraPosition", scene.cameraPosition);
+    surface_.set("uFogColor", scene.solidBackground ? scene.background : kHorizon);
+    surface_.set("uFogStart", scene.fogStart);
+    surface_.set("uFogEnd", scene.fogEnd);
+    if (useShadows) shadowMap_.bindTexture(kShadowUnit);
+
+    auto drawItem = [&](const DrawItem& item) {
+        const glm::mat3 linear(item.model);
+        // The game winds front faces clockwise; a mirroring scale turns them round.
+        glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
+        surface_.set("uModel", item.model);
+        surface_.set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
+        surface_.set("uColor", item.color);
+        surface_.set("uUnlit", item.unlit ? 1 : 0);
+        surface_.set("uPattern", item.pattern);
+        surface_.set("uObjectScale", item.scale);
+        item.mesh->draw();
+    };
+
+    if (blend) {
+        // See-through meshes test against the opaque depth but do not hide one another.
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+    }
+    for (const DrawItem& item : items) drawItem(item);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void SceneDrawer::skyPass(const FrameScene& scene) {
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    sky_.use();
+    sky_.set("uInverseViewProjection", glm::inverse(scene.projection * scene.view));
+    sky_.set("uZenith", kZenith);
+    sky_.set("uHorizon", kHorizon);
+    sky_.set("uGroundHaze", kGroundHaze);
+    sky_.set("uTowardSun", scene.towardSun);
+    sky_.set("uSunColor", scene.sunColor);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+}
+
+}  // namespace hb::engine

@@ -1,0 +1,36 @@
+#pragma once
+// Draws a gathered frame: the shadow pass, the opaque meshes, the sky behind them and the
+// see-through meshes last, into the frame target.
+#include <string>
+
+#include "engine/render/FrameScene.h"
+#include "engine/render/QualityProfile.h"
+#include "engine/render/Shader.h"
+#include "engine/render/ShadowMap.h"
+
+namespace hb::engine {
+
+class SceneDrawer {
+public:
+    SceneDrawer() = default;
+    ~SceneDrawer();
+    SceneDrawer(const SceneDrawer&) = delete;
+    SceneDrawer& operator=(const SceneDrawer&) = delete;
+
+    // Builds the programs; false with the reason in `error`.
+    bool init(std::string& error);
+    // Draws into the framebuffer bound now, whose size is `width` x `height`.
+    void draw(const FrameScene& scene, const QualityProfile& quality, int width, int height);
+
+private:
+    void shadowPass(const FrameScene& scene, const QualityProfile& quality);
+    void surfacePass(const FrameScene& scene, bool useShadows, const std::vector<DrawItem>& items,
+                     bool blend);
+    void skyPass(const FrameScene& scene);
+
+    Shader surface_, shadow_, sky_;
+    ShadowMap shadowMap_;
+    unsigned emptyVao_ = 0;
+};
+
+}  // namespace hb::engine

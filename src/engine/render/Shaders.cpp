@@ -1,0 +1,159 @@
+#include "engine/render/Shaders.h"
+
+namespace hb::engine::shaders {
+
+const char* const kSurfaceVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec3 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vColor;
+out vec3 vLocal;
+out vec4 vLightClip;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
+    vLocal = aPosition;
+    vLightClip = uLightViewProjection * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kSurfaceFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vColor;
+in vec3 vLocal;
+in vec4 vLightClip;
+uniform vec4 uColor;
+uniform int uUnlit;
+uniform int uPattern;         // 0 plain, 1 ground grid, 2 road
+uniform vec3 uObjectScale;
+uniform vec3 uTowardSun;
+uniform vec3 uSunColor;
+uniform float uAmbient;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform int uShadows;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform sampler2DShadow uShadowMap;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform float uFogStart;
+uniform float uFogEnd;
+out vec4 fragColor;
+
+float sunVisibility(float slope) {
+    if (uShadows == 0) return 1.0;
+    vec3 p = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float bias = uShadowTexel * (0.6 + 1.5 * slope);
+    float lit = 0.0;
+    // Four hardware-filtered taps: sixteen depth comparisons, soft edges for little cost.
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z - bias));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z - bias));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z - bias));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z - bias));
+    return lit * 0.25;
+}
+
+// 1 on a line of the given width (in pattern units) repeating every unit, smoothed by the
+// pixel footprint so that distant lines fade instead of shimmering.
+float lines(vec2 coord, float width) {
+    vec2 d = abs(fract(coord + 0.5) - 0.5);
+    vec2 w = fwidth(coord);
+    vec2 l = 1.0 - smoothstep(vec2(width) - w, vec2(width) + w, d);
+    float fade = clamp(1.0 - max(w.x, w.y) * 2.0, 0.0, 1.0);
+    return max(l.x, l.y) * fade;
+}
+
+vec3 patterned(vec3 base) {
+    if (uPattern == 1) {
+        float checker = mod(floor(vWorld.x / 4.0) + floor(vWorld.z / 4.0), 2.0);
+        base *= 0.94 + 0.06 * checker;
+        return base * (1.0 - 0.12 * lines(vWorld.xz, 0.02));
+    }
+    if (uPattern == 2) {
+        float across = vLocal.x * uObjectScale.x;
+        float along = vLocal.z * uObjectScale.z;
+        float halfWidth = 0.5 * uObjectScale.x;
+        vec3 paint = vec3(0.92, 0.92, 0.88);
+        float dash = step(0.5, fract(along / 6.0)) * (1.0 - step(0.12, abs(across)));
+        float edge = step(halfWidth - 0.45, abs(across)) * (1.0 - step(halfWidth - 0.3, abs(across)));
+        return mix(base, paint, max(dash, edge));
+    }
+    return base;
+}
+
+void main() {
+    vec3 base = patterned(uColor.rgb * vColor);
+    vec3 color;
+    if (uUnlit == 1) {
+        color = base;
+    } else {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        float facing = dot(n, uTowardSun);
+        float direct = max(facing, 0.0);
+        float visible = direct > 0.0 ? sunVisibility(1.0 - facing) : 1.0;
+        float sun = direct * mix(1.0 - uShadowStrength, 1.0, visible);
+        vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * uAmbient;
+        color = base * (ambient + uSunColor * sun);
+    }
+    float distance = length(vWorld - uCameraPosition);
+    float fog = clamp((distance - uFogStart) / max(uFogEnd - uFogStart, 1.0), 0.0, 1.0);
+    fragColor = vec4(mix(color, uFogColor, fog * fog), uColor.a);
+}
+)";
+
+const char* const kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uLightModelViewProjection;
+void main() { gl_Position = uLightModelViewProjection * vec4(aPosition, 1.0); }
+)";
+
+const char* const kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    // One triangle that covers the screen, at the far plane so that only empty pixels shade.
+    vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGroundHaze;
+uniform vec3 uTowardSun;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    float h = dir.y;
+    vec3 color = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.6))
+                          : mix(uHorizon, uGroundHaze, clamp(-h * 6.0, 0.0, 1.0));
+    float s = max(dot(dir, uTowardSun), 0.0);
+    color += uSunColor * (pow(s, 900.0) * 3.0 + pow(s, 12.0) * 0.18);
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+}  // namespace hb::engine::shaders

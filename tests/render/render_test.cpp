@@ -1,0 +1,273 @@
+// Drawing small scenes off-screen with Mesa and reading the pixels back: what is drawn, with
+// which colour, from which camera, and the shapes' faces turned the right way for culling.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/World.h"
+#include "engine/render/Png.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shapes.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Quality.h"
+#include "platform/Render.h"
+
+using namespace hb;
+using hb::engine::Image;
+using hb::engine::Renderer;
+
+namespace {
+
+constexpr int kWidth = 160, kHeight = 90;
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb pixel(const Image& image, float u, float v) {
+    // u, v from the bottom-left, as the camera's viewport point.
+    int x = std::clamp(static_cast<int>(u * static_cast<float>(image.width)), 0, image.width - 1);
+    int y = std::clamp(static_cast<int>((1 - v) * static_cast<float>(image.height)), 0,
+                       image.height - 1);
+    const std::uint8_t* p = image.at(x, y);
+    return {p[0], p[1], p[2]};
+}
+
+bool reddish(Rgb c) { return c.r > 150 && c.g < 60 && c.b < 60; }
+bool greenish(Rgb c) { return c.g > 150 && c.r < 60 && c.b < 60; }
+
+// A world with a camera looking at the origin from behind and above, and the sun.
+class RenderScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Quality::setLevel(1);
+        cameraObject = &world.create("Main Camera");
+        cameraObject->tag = "MainCamera";
+        camera = &cameraObject->addComponent<Camera>();
+        place(*cameraObject, {0, 3, -6}, {0, 0, 0});
+        GameObject& sun = world.create("Sun");
+        sun.addComponent<Light>();
+        sun.transform.setEulerAngles({50, 30, 0});
+        world.system<Renderer>().resize(kWidth, kHeight);
+    }
+
+    static void place(GameObject& o, Vec3 position, Vec3 lookAt) {
+        o.transform.setPosition(position);
+        o.transform.lookAt(lookAt);
+    }
+
+    MeshRenderer& shape(const std::string& name, const std::string& mesh, Vec3 position,
+                        Vec3 scale, Color color) {
+        GameObject& o = world.create(name);
+        o.transform.setPosition(position);
+        o.transform.localScale = scale;
+        auto& r = o.addComponent<MeshRenderer>();
+        r.mesh = mesh;
+        r.material.color = color;
+        return r;
+    }
+
+    Image frame() { return world.system<Renderer>().capture(); }
+    // The colour where a world point appears.
+    Rgb at(const Image& image, Vec3 world) {
+        Vec3 v = camera->worldToViewportPoint(world);
+        return pixel(image, v.x, v.y);
+    }
+
+    engine::World world;
+    GameObject* cameraObject = nullptr;
+    Camera* camera = nullptr;
+};
+
+TEST_F(RenderScene, RedBoxIsRedInTheMiddleOfTheFrame) {
+    shape("Box", "box", {0, 0, 0}, {2, 2, 2}, Color::red());
+    Image image = frame();
+    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.height, kHeight);
+    EXPECT_TRUE(reddish(pixel(image, 0.5f, 0.5f)));
+    // The corners show the sky, not the box.
+    Rgb corner = pixel(image, 0.02f, 0.98f);
+    EXPECT_GT(corner.b, corner.r);
+}
+
+TEST_F(RenderScene, BayMarkingShowsItsTintAfterTheGameChangesIt) {
+    auto& bay = shape("Bay", "baymarking", {0, 0, 0}, {4, 1, 4}, Color::white());
+    place(*cameraObject, {0, 8, -0.01f}, {0, 0, 0});
+    // A point on the middle of the near edge of the frame.
+    const Vec3 edge{0, 0.02f, -4 * (0.5f - 0.03f)};
+    bay.material.setColor("_TintColor", Color::red());
+    EXPECT_TRUE(reddish(at(frame(), edge)));
+    bay.material.setColor("_TintColor", Color::green());
+    Image image = frame();
+    EXPECT_TRUE(greenish(at(image, edge)));
+    // The middle of the bay is open: the marking is only a frame.
+    EXPECT_FALSE(greenish(at(image, {0, 0, 0})));
+}
+
+TEST_F(RenderScene, OnlyEnabledRenderersInActiveObjectsAreDrawn) {
+    struct Case {
+        const char* what;
+        bool rendererEnabled, objectActive, parentActive;
+        bool drawn;
+    } cases[] = {
+        {"enabled and active", true, true, true, true},
+        {"renderer disabled", false, true, true, false},
+        {"object switched off", true, false, true, false},
+        {"parent switched off", true, true, false, false},
+    };
+    GameObject& parent = world.create("Parent");
+    auto& box = shape("Box", "box", {0, 0, 0}, {2, 2, 2}, Color::red());
+    box.transform().setParent(&parent.transform);
+    for (const Case& c : cases) {
+        box.setEnabled(c.rendererEnabled);
+        box.gameObject().setActive(c.objectActive);
+        parent.setActive(c.parentActive);
+        EXPECT_EQ(reddish(pixel(frame(), 0.5f, 0.5f)), c.drawn) << c.what;
+        box.setEnabled(true);
+        box.gameObject().setActive(true);
+        parent.setActive(true);
+    }
+}
+
+TEST_F(RenderScene, CameraWithTheHighestDepthDraws) {
+    shape("Red", "box", {0, 0, 0}, {2, 2, 2}, Color::red());
+    shape("Green", "sphere", {20, 0, 0}, {2, 2, 2}, Color::green());
+    GameObject& other = world.create("Action Camera");
+    auto& action = other.addComponent<Camera>();
+    place(other, {20, 3, -6}, {20, 0, 0});
+
+    action.depth = 1;
+    EXPECT_TRUE(greenish(pixel(frame(), 0.5f, 0.5f)));
+    action.depth = -1;
+    EXPECT_TRUE(reddish(pixel(frame(), 0.5f, 0.5f)));
+    action.depth = 1;
+    other.setActive(false);
+    EXPECT_TRUE(reddish(pixel(frame(), 0.5f, 0.5f)));
+    EXPECT_EQ(Camera::main(), camera);
+}
+
+TEST_F(RenderScene, NoCameraDrawsBlack) {
+    shape("Box", "box", {0, 0, 0}, {2, 2, 2}, Color::red());
+    camera->setEnabled(false);
+    Rgb c = pixel(frame(), 0.5f, 0.5f);
+    EXPECT_EQ(c.r + c.g + c.b, 0);
+}
+
+TEST_F(RenderScene, GameBuiltMeshIsDrawnAndRedrawnWhenChanged) {
+    GameObject& mark = world.create("Mark");
+    auto& filter = mark.addComponent<MeshFilter>();
+    auto& renderer = mark.addComponent<MeshRenderer>();
+    renderer.material.color = Color::red();
+    renderer.material.unlit = true;
+    auto mesh = std::make_shared<Mesh>();
+    // A flat quad on the ground, wound clockwise seen from above.
+    mesh->vertices = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
+    mesh->triangles = {0, 1, 2, 0, 2, 3};
+    mesh->recalculateNormals();
+    filter.mesh = mesh;
+    EXPECT_TRUE(reddish(at(frame(), {0, 0, 0})));
+    for (auto& v : mesh->vertices) v.x += 10;  // moved away from the view centre
+    mesh->markChanged();
+    EXPECT_FALSE(reddish(at(frame(), {0, 0, 0})));
+}
+
+TEST_F(RenderScene, UnknownMeshIsReportedOnceAndSkipped) {
+    Log::clearCaptured();
+    shape("Odd", "teapot", {0, 0, 0}, {2, 2, 2}, Color::red());
+    frame();
+    frame();
+    int reports = 0;
+    for (const auto& line : Log::captured())
+        if (line.find("unknown mesh \"teapot\"") != std::string::npos) ++reports;
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(RenderScene, ScreenshotWritesTheFrameAsPng) {
+    shape("Box", "box", {0, 0, 0}, {2, 2, 2}, Color::red());
+    const auto path = std::filesystem::temp_directory_path() / "haulbay_render_test.png";
+    std::filesystem::remove(path);
+    ASSERT_TRUE(world.system<Renderer>().screenshot(path.string()));
+    Image read;
+    ASSERT_TRUE(engine::readPng(path.string(), read));
+    EXPECT_EQ(read.width, kWidth);
+    EXPECT_EQ(read.height, kHeight);
+    EXPECT_TRUE(reddish(pixel(read, 0.5f, 0.5f)));
+    EXPECT_FALSE(world.system<Renderer>().screenshot("/nonexistent-folder/x.png"));
+    std::filesystem::remove(path);
+}
+
+TEST_F(RenderScene, EveryQualityLevelDrawsTheScene) {
+    shape("Ground", "plane", {0, -1, 0}, {50, 1, 50}, {0.4f, 0.5f, 0.3f, 1});
+    shape("Box", "box", {0, 0, 0}, {2, 2, 2}, Color::red());
+    auto& renderer = world.system<Renderer>();
+    for (int level = 0; level < static_cast<int>(Quality::names().size()); ++level) {
+        Quality::setLevel(level);
+        renderer.afterSceneLoaded();
+        EXPECT_EQ(renderer.quality().name, Quality::names()[static_cast<std::size_t>(level)]);
+        EXPECT_TRUE(reddish(pixel(frame(), 0.5f, 0.5f))) << Quality::names()[static_cast<std::size_t>(level)];
+    }
+}
+
+// ---- without drawing --------------------------------------------------------------------
+
+TEST(Quality, LevelsRunFromLowToUltraAndOutOfRangeIsClamped) {
+    EXPECT_EQ(Quality::names().front(), "Low");
+    EXPECT_EQ(Quality::names().back(), "Ultra");
+    Log::clearCaptured();
+    Quality::setLevel(99);
+    EXPECT_EQ(Quality::level(), static_cast<int>(Quality::names().size()) - 1);
+    EXPECT_FALSE(Log::captured().empty());
+    Quality::setLevel(-3);
+    EXPECT_EQ(Quality::level(), 0);
+}
+
+TEST(Shapes, EveryTriangleFacesTheWayItsVerticesPoint) {
+    // Faces wound the wrong way are culled and leave holes; this catches them for every shape.
+    for (const std::string& name : MeshRenderer::builtInMeshes()) {
+        engine::MeshData m;
+        ASSERT_TRUE(engine::shapes::byName(name, m)) << name;
+        ASSERT_FALSE(m.indices.empty()) << name;
+        int wrong = 0;
+        for (std::size_t t = 0; t < m.indices.size(); t += 3) {
+            const auto& a = m.vertices[m.indices[t]];
+            const auto& b = m.vertices[m.indices[t + 1]];
+            const auto& c = m.vertices[m.indices[t + 2]];
+            Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+            if (glm::length(face) < 1e-7f) continue;  // the poles of spheres
+            if (glm::dot(face, a.normal + b.normal + c.normal) <= 0) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << name;
+        // Unit-sized round the object's origin, so that the object's scale is the size.
+        Vec3 extent{0};
+        for (const auto& v : m.vertices) extent = glm::max(extent, glm::abs(v.position));
+        EXPECT_NEAR(std::max(extent.x, extent.z), 0.5f, 1e-4f) << name;
+        EXPECT_LE(extent.y, name == "capsule" ? 1.0001f : 0.5001f) << name;
+    }
+}
+
+TEST(Mesh, RecalculatedNormalsFaceTheSideTheTrianglesAreWoundClockwiseFrom) {
+    Mesh mesh;
+    // Clockwise seen from above (+Y): the normal points up.
+    mesh.vertices = {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}};
+    mesh.triangles = {0, 1, 2, 0, 5, 1};  // the second triangle is broken and ignored
+    const unsigned before = mesh.version();
+    mesh.recalculateNormals();
+    ASSERT_EQ(mesh.normals.size(), 3u);
+    for (const Vec3& n : mesh.normals) EXPECT_NEAR(n.y, 1.0f, 1e-5f);
+    EXPECT_NE(mesh.version(), before);
+}
+
+TEST(MaterialColours, NamedPropertiesReachTheMainColourAndTheTint) {
+    Material m;
+    m.setColor("_TintColor", Color::green());
+    m.setColor("_Color", Color::red());
+    m.setColor("_EmissionColor", Color::black());
+    EXPECT_EQ(m.tintColor, Color::green());
+    EXPECT_EQ(m.color, Color::red());
+    EXPECT_EQ(m.getColor("_TintColor"), Color::green());
+    EXPECT_TRUE(m.hasProperty("_EmissionColor"));
+    EXPECT_FALSE(m.hasProperty("_Glow"));
+}
+
+}  // namespace

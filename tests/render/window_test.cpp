@@ -1,0 +1,81 @@
+// The program draws the check scene and reads its pixels back through automation: once in a
+// real window under Xvfb (the SDL desktop, its GL context and the copy to the window), once
+// headless with off-screen drawing on demand.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/render/Png.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+ProgramRun runIn(const fs::path& folder, const std::string& command) {
+    ProgramRun run;
+    const std::string line = "cd '" + folder.string() + "' && " + command + " 2>&1";
+    FILE* pipe = popen(line.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string gameCommand(const std::string& extra) {
+    const std::string source = HAULBAY_SOURCE_DIR;
+    return std::string("'") + HAULBAY_BINARY + "' --prefs :memory: --assets '" +
+           source + "/tests/render/assets' --script '" + source +
+           "/tests/render/scripts/window.hbs' " + extra;
+}
+
+class DrawnByTheProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("haulbay_window_" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    void expectPassedWithScreenshot(const ProgramRun& run) {
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("3 passed, 0 failed"), std::string::npos) << run.output;
+        hb::engine::Image image;
+        ASSERT_TRUE(hb::engine::readPng((folder / "render-check/frame.png").string(), image));
+        EXPECT_EQ(image.width, 1280);
+        EXPECT_EQ(image.height, 720);
+    }
+
+    fs::path folder;
+};
+
+TEST_F(DrawnByTheProgram, InAWindowUnderXvfb) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/deps.sh installs it)";
+    // X, Mesa and D-Bus keep a few allocations to the end of the process; ours are checked by
+    // the headless run below.
+    ProgramRun run = runIn(folder, "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
+                                gameCommand("--window 1280x720"));
+    EXPECT_NE(run.output.find("window open at 1280x720"), std::string::npos) << run.output;
+    expectPassedWithScreenshot(run);
+}
+
+TEST_F(DrawnByTheProgram, HeadlessOffScreen) {
+    ProgramRun run = runIn(folder, "HAULBAY_QUIET=1 " + gameCommand("--headless"));
+    expectPassedWithScreenshot(run);
+}
+
+}  // namespace
