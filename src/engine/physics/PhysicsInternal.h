@@ -1,0 +1,222 @@
+#pragma once
+// The physics world's bookkeeping, shared by its source files: one record per registered
+// body, collider and joint, and the Bullet objects built from them.
+#include <btBulletDynamicsCommon.h>
+
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "platform/GameObject.h"
+
+namespace hb::engine::physics {
+
+struct BodyRec;
+struct ColliderRec;
+
+// Stored in each Bullet collision object's user pointer: what the object stands for. A body's
+// compound stands for the body (its parts tell the colliders apart); every other object stands
+// for one collider.
+struct ObjectOwner {
+    BodyRec* body = nullptr;
+    ColliderRec* collider = nullptr;
+};
+
+// The settings a collider's Bullet shape was built from; a change means a new shape.
+struct ShapeKey {
+    ColliderShape kind = ColliderShape::Box;
+    Vec3 center{0, 0, 0};
+    Vec3 dims{0, 0, 0};  // box size, or radius / height / direction, or grid size
+    Vec3 scale{1, 1, 1};
+    std::size_t heightsHash = 0;
+    bool operator==(const ShapeKey&) const = default;
+};
+
+struct Pose {
+    Vec3 position{0, 0, 0};
+    Quat rotation{1, 0, 0, 0};
+    bool operator==(const Pose&) const = default;
+};
+
+struct ColliderRec {
+    Collider* collider = nullptr;
+    std::weak_ptr<Lifetime> alive;
+    std::uint64_t seq = 0;
+    bool trigger = false;
+    bool removed = false;  // left the world; freed after the current report pass
+    GameObject* parentSeen = nullptr;
+
+    // The body this collider belongs to (solid part, wheel, or trigger riding on it).
+    BodyRec* body = nullptr;
+
+    // Stand-alone Bullet object: static scenery and every trigger.
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    std::vector<float> heightData;
+    ObjectOwner owner;
+    ShapeKey key;
+    Pose objectPose;  // the object's pose the Bullet object was placed from
+    int layer = 0;
+};
+
+// Casts the wheels' rays for Bullet's vehicle and remembers what each wheel stands on.
+struct WheelRaycaster : btVehicleRaycaster {
+    WheelRaycaster(PhysicsWorld::Impl& impl, BodyRec& body) : impl_(impl), body_(body) {}
+    void* castRay(const btVector3& from, const btVector3& to,
+                  btVehicleRaycasterResult& result) override;
+    std::size_t next = 0;  // the wheel whose ray comes next
+
+private:
+    PhysicsWorld::Impl& impl_;
+    BodyRec& body_;
+};
+
+struct VehicleRec {
+    std::unique_ptr<WheelRaycaster> raycaster;
+    std::unique_ptr<btRaycastVehicle> vehicle;
+    btRaycastVehicle::btVehicleTuning tuning;
+    std::vector<ColliderRec*> wheels;  // in Bullet's wheel order
+    struct Ground {
+        const btCollisionObject* object = nullptr;
+        int part = -1;
+    };
+    std::vector<Ground> ground;
+};
+
+struct BodyRec {
+    Rigidbody* rigidbody = nullptr;
+    std::weak_ptr<Lifetime> alive;
+    std::uint64_t seq = 0;
+    bool rebuild = true;
+    bool inWorld = false;
+
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<std::unique_ptr<btCollisionShape>> childShapes;
+    std::unique_ptr<btRigidBody> body;
+    ObjectOwner owner;
+    std::vector<ColliderRec*> parts;   // compound child index -> collider (nullptr once gone)
+    std::vector<ShapeKey> partKeys;
+    std::vector<Pose> partPoses;       // relative to the body's object
+    std::vector<ColliderRec*> wheels;
+    std::unique_ptr<VehicleRec> vehicle;
+
+    // Settings as last given to Bullet.
+    float mass = 0, drag = -1, angularDrag = -1;
+    bool kinematic = false, gravity = true;
+    Vec3 centerOfMass{0, 0, 0};
+    int layer = 0;
+    Pose objectPose;  // the object's pose as last written or taken over
+    Vec3 velocity{0, 0, 0}, angularVelocity{0, 0, 0};
+    bool moved = false;  // MovePosition / MoveRotation this step
+    // Motion going into the step, for the relative velocity of the step's impacts.
+    btVector3 stepVelocity{0, 0, 0}, stepAngularVelocity{0, 0, 0};
+};
+
+struct JointRec {
+    ConfigurableJoint* joint = nullptr;
+    std::weak_ptr<Lifetime> alive;
+    std::uint64_t seq = 0;
+    std::unique_ptr<btGeneric6DofSpring2Constraint> constraint;
+    const btRigidBody* bodyA = nullptr;
+    const btRigidBody* bodyB = nullptr;
+    std::array<float, 20> settings{};
+};
+
+// A pair of colliders touching (or overlapping a trigger), keyed by registration order so
+// reports go out in the same order on every run.
+using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+struct PairState {
+    ColliderRec* a = nullptr;
+    ColliderRec* b = nullptr;
+    bool trigger = false;
+    bool entered = false;
+};
+struct Touch {
+    std::vector<btManifoldPoint> points;  // collisions only; from a's point of view: a = body0
+    std::vector<bool> aIsBody0;
+};
+
+class PairFilter : public btOverlapFilterCallback {
+public:
+    explicit PairFilter(PhysicsWorld::Impl& impl) : impl_(impl) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+
+private:
+    PhysicsWorld::Impl& impl_;
+};
+
+}  // namespace hb::engine::physics
+
+namespace hb::engine {
+
+struct PhysicsWorld::Impl {
+    Impl();
+    ~Impl();
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    physics::PairFilter filter{*this};
+
+    std::vector<std::unique_ptr<physics::BodyRec>> bodies;
+    std::vector<std::unique_ptr<physics::ColliderRec>> colliders;
+    std::vector<std::unique_ptr<physics::JointRec>> joints;
+    std::vector<std::unique_ptr<physics::ColliderRec>> graveyard;
+    std::unordered_map<const Rigidbody*, physics::BodyRec*> bodyOf;
+    std::unordered_map<const Collider*, physics::ColliderRec*> colliderOf;
+    std::uint64_t nextSeq = 1;
+    bool membershipDirty = true;
+    bool filtersDirty = false;
+    std::array<std::uint32_t, 32> layerMask{};  // bit b of [a]: layers a and b collide
+    Vec3 gravity{0, -9.81f, 0};
+
+    std::map<physics::PairKey, physics::PairState> pairs;
+
+    // ---- bodies, shapes and poses (PhysicsBodies.cpp) ----
+    void refreshMembership();
+    // Structure, settings and poses: also brought up to date before a ray test.
+    void syncStructure(float dt);
+    void syncBodyShape(physics::BodyRec& b, float dt);
+    // Velocities the game wrote and forces it added: only before a step.
+    void syncBodyMotion(physics::BodyRec& b);
+    void syncBodyOut(physics::BodyRec& b);
+    void buildBody(physics::BodyRec& b);
+    void removeBodyObject(physics::BodyRec& b);
+    void syncStandalone(physics::ColliderRec& c);
+    void removeStandaloneObject(physics::ColliderRec& c);
+    void addToWorld(btCollisionObject& o, bool isBody);
+    void removeFromWorld(btCollisionObject& o, bool isBody);
+    void readdEverything();
+    bool bodyIsMoving(const physics::BodyRec* b) const;
+
+    // ---- wheels (PhysicsVehicles.cpp) ----
+    void buildVehicle(physics::BodyRec& b);
+    void vehicleBeforeStep(physics::BodyRec& b, float dt);
+    void vehicleAfterStep(physics::BodyRec& b, float dt);
+
+    // ---- joints (PhysicsJoints.cpp) ----
+    void syncJoint(physics::JointRec& j);
+    void dropConstraint(physics::JointRec& j);
+    void dropJointsOn(const btRigidBody* body);
+
+    // ---- reports (PhysicsReports.cpp) ----
+    void deliverReports();
+    void exitPairsOf(physics::ColliderRec& c);
+    void deliverTrigger(const physics::PairState& p, int kind);
+    void deliverCollision(const physics::PairState& p, int kind, const physics::Touch* touch);
+
+    // Resolves the collider at a Bullet object's compound part.
+    physics::ColliderRec* colliderAt(const btCollisionObject* o, int part) const;
+    int layerOf(const btCollisionObject* o) const;
+};
+
+}  // namespace hb::engine

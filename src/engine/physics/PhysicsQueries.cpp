@@ -1,0 +1,68 @@
+// Ray tests against the physics world.
+#include <cmath>
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/PhysicsInternal.h"
+#include "platform/Time.h"
+
+namespace hb::engine {
+
+using namespace physics;
+
+namespace {
+
+struct LayerRay : btCollisionWorld::ClosestRayResultCallback {
+    LayerRay(const btVector3& from, const btVector3& to, const PhysicsWorld::Impl& impl, int mask,
+             bool triggers)
+        : ClosestRayResultCallback(from, to), impl_(impl), mask_(mask), triggers_(triggers) {
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        auto* owner = static_cast<const ObjectOwner*>(o->getUserPointer());
+        if (!owner) return false;
+        if (owner->collider && owner->collider->trigger && !triggers_) return false;
+        return (static_cast<unsigned>(mask_) >> (impl_.layerOf(o) & 31)) & 1u;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
+    }
+
+    int part = -1;
+
+private:
+    const PhysicsWorld::Impl& impl_;
+    int mask_;
+    bool triggers_;
+};
+
+}  // namespace
+
+bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
+                           RaycastHit& hit, int layerMask, bool hitTriggers) {
+    const float len = glm::length(direction);
+    if (!(len > 1e-9f) || !(maxDistance > 0)) return false;
+    // Colliders made or moved since the last step count already.
+    impl_->syncStructure(Time::kFixedStep);
+    const Vec3 dir = direction / len;
+    const float reach = std::isfinite(maxDistance) ? maxDistance : 1e5f;
+    const btVector3 from = toBt(origin), to = toBt(origin + dir * reach);
+    LayerRay ray(from, to, *impl_, layerMask, hitTriggers);
+    impl_->world.rayTest(from, to, ray);
+    if (!ray.hasHit()) return false;
+    ColliderRec* c = impl_->colliderAt(ray.m_collisionObject, ray.part);
+    if (!c) return false;
+    hit.point = toVec(ray.m_hitPointWorld);
+    hit.normal = glm::normalize(toVec(ray.m_hitNormalWorld));
+    hit.distance = static_cast<float>(ray.m_closestHitFraction) * reach;
+    hit.collider = c->collider;
+    hit.rigidbody = c->body ? c->body->rigidbody : nullptr;
+    hit.transform = &c->collider->gameObject().transform;
+    return true;
+}
+
+}  // namespace hb::engine

@@ -1,0 +1,18 @@
+#pragma once
+// What every widget a player can use shares: a player reaches it only while its object is
+// active in the hierarchy, the component is switched on, it is `interactable`, and no
+// CanvasGroup above it locks it. Presses and picks that fail this do nothing at all.
+#include "platform/Component.h"
+
+namespace hb {
+
+class Selectable : public Component {
+public:
+    bool interactable = true;
+
+    bool isUsable() const;
+
+    static void describe(Describer<Selectable>& d);
+};
+
+}  // namespace hb

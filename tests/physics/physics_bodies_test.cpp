@@ -1,0 +1,191 @@
+// Rigid bodies on small scenes: falling, resting, mass, drag, kinematic bodies, moves by the
+// game, compound shapes, layers and ray tests.
+#include <gtest/gtest.h>
+
+#include "PhysicsScene.h"
+
+using namespace hb;
+using namespace hb::test;
+
+TEST(PhysicsBodies, DroppedBoxComesToRestOnTheGround) {
+    engine::World world;
+    ground();
+    GameObject& b = box("Crate", {0, 3, 0});
+    runSeconds(world, 3);
+    EXPECT_NEAR(b.transform.position().y, 0.5f, 0.03f);
+    EXPECT_LT(glm::length(b.getComponent<Rigidbody>()->velocity), 0.05f);
+    EXPECT_NEAR(math::angle(b.transform.rotation(), Quat{1, 0, 0, 0}), 0, 1.0f);
+}
+
+TEST(PhysicsBodies, BodyOnAChildObjectsColliderRestsOnThatCollider) {
+    engine::World world;
+    ground();
+    GameObject& root = createObject("Cart");
+    root.transform.setPosition({0, 3, 0});
+    root.addComponent<Rigidbody>().mass = 10;
+    GameObject& foot = createObject("Foot");
+    foot.transform.setParent(&root.transform, false);
+    foot.transform.localPosition = {0, -1, 0};
+    foot.addComponent<BoxCollider>().size = {2, 0.5f, 2};
+    runSeconds(world, 3);
+    // The foot's bottom (0.25 below the foot) stands on the ground.
+    EXPECT_NEAR(root.transform.position().y, 1.25f, 0.03f);
+    EXPECT_NEAR(foot.transform.position().y, 0.25f, 0.03f);
+}
+
+TEST(PhysicsBodies, HeavierBodyGainsLessSpeedFromTheSameForce) {
+    engine::World world;
+    struct Case {
+        float mass;
+        float expectedSpeed;  // 10 N for 1 s, no gravity
+    };
+    const Case cases[] = {{1, 10}, {4, 2.5f}, {20, 0.5f}};
+    std::vector<Rigidbody*> bodies;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& o = box("B" + std::to_string(i), {i * 10.0f, 5, 0}, {1, 1, 1}, cases[i].mass);
+        auto* rb = o.getComponent<Rigidbody>();
+        rb->useGravity = false;
+        bodies.push_back(rb);
+    }
+    // 50 steps of 10 N.
+    for (int step = 0; step < 50; ++step) {
+        for (auto* rb : bodies) rb->addForce({0, 0, 10});
+        world.system<engine::PhysicsWorld>().physicsStep(Time::kFixedStep);
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(bodies[i]->velocity.z, cases[i].expectedSpeed, cases[i].expectedSpeed * 0.02f)
+            << "mass " << cases[i].mass;
+}
+
+TEST(PhysicsBodies, DragSlowsACoastingBodyAndMoreDragSlowsItMore) {
+    engine::World world;
+    const float drags[] = {0, 1, 4};
+    std::vector<Rigidbody*> bodies;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& o = box("B" + std::to_string(i), {i * 10.0f, 5, 0});
+        auto* rb = o.getComponent<Rigidbody>();
+        rb->useGravity = false;
+        rb->drag = drags[i];
+        rb->velocity = {0, 0, 10};
+        bodies.push_back(rb);
+    }
+    runSeconds(world, 1);
+    EXPECT_NEAR(bodies[0]->velocity.z, 10, 1e-3f);
+    EXPECT_LT(bodies[1]->velocity.z, 9.9f);
+    EXPECT_LT(bodies[2]->velocity.z, bodies[1]->velocity.z);
+    // About v / (1 + drag * dt) per step.
+    EXPECT_NEAR(bodies[1]->velocity.z, 10 * std::pow(1 / 1.02f, 50), 0.3f);
+}
+
+TEST(PhysicsBodies, ChangingMassAtRunTimeChangesHowAForceMovesIt) {
+    engine::World world;
+    GameObject& o = box("B", {0, 5, 0});
+    auto* rb = o.getComponent<Rigidbody>();
+    rb->useGravity = false;
+    world.frame(kFrame);
+    rb->mass = 10;
+    for (int step = 0; step < 50; ++step) {
+        rb->addForce({10, 0, 0});
+        world.system<engine::PhysicsWorld>().physicsStep(Time::kFixedStep);
+    }
+    EXPECT_NEAR(rb->velocity.x, 1.0f, 0.02f);
+}
+
+TEST(PhysicsBodies, KinematicBodyIgnoresGravityAndWhatFallsOnIt) {
+    engine::World world;
+    GameObject& table = box("Table", {0, 2, 0}, {4, 0.5f, 4}, 1);
+    table.getComponent<Rigidbody>()->isKinematic = true;
+    GameObject& crate = box("Crate", {0, 5, 0}, {1, 1, 1}, 500);
+    runSeconds(world, 3);
+    EXPECT_EQ(table.transform.position(), Vec3(0, 2, 0));
+    EXPECT_NEAR(crate.transform.position().y, 2.75f, 0.05f);
+}
+
+TEST(PhysicsBodies, GameMovingAnObjectTeleportsItsBodyAtOnce) {
+    engine::World world;
+    ground();
+    struct Case {
+        const char* what;
+        bool kinematic;
+    };
+    for (const Case c : {Case{"dynamic", false}, Case{"kinematic", true}}) {
+        GameObject& b = box(c.what, {0, 0.5f, 0});
+        b.getComponent<Rigidbody>()->isKinematic = c.kinematic;
+        runSeconds(world, 0.5f);
+        b.transform.setPosition({30, 0.5f, 5});
+        b.transform.setRotation(math::euler(0, 90, 0));
+        runSeconds(world, 0.5f);
+        EXPECT_NEAR(glm::distance(b.transform.position(), Vec3(30, 0.5f, 5)), 0, 0.02f) << c.what;
+        EXPECT_NEAR(math::angle(b.transform.rotation(), math::euler(0, 90, 0)), 0, 1) << c.what;
+        destroy(b);
+        world.frame(kFrame);
+    }
+}
+
+TEST(PhysicsBodies, SwitchedOffBodyComesBackWhereTheGamePutIt) {
+    engine::World world;
+    ground();
+    GameObject& b = box("Truck", {0, 0.5f, 0});
+    runSeconds(world, 0.2f);
+    b.setActive(false);
+    b.transform.setPosition({50, 3, 0});
+    runSeconds(world, 0.2f);
+    EXPECT_EQ(b.transform.position(), Vec3(50, 3, 0));  // nothing moves a switched-off body
+    b.setActive(true);
+    runSeconds(world, 2);
+    EXPECT_NEAR(b.transform.position().x, 50, 0.01f);
+    EXPECT_NEAR(b.transform.position().y, 0.5f, 0.03f);
+}
+
+TEST(PhysicsBodies, HeightFieldCarriesWhatFallsOnIt) {
+    engine::World world;
+    GameObject& g = createObject("Terrain");
+    g.transform.setPosition({-50, 0, -50});
+    auto& hf = g.addComponent<HeightFieldCollider>();
+    hf.samplesX = 3;
+    hf.samplesZ = 3;
+    hf.size = {100, 1, 100};
+    hf.heights = Array<float>{2, 2, 2, 2, 2, 2, 2, 2, 2};
+    GameObject& b = box("Crate", {0, 5, 0});
+    runSeconds(world, 3);
+    EXPECT_NEAR(b.transform.position().y, 2.5f, 0.05f);
+}
+
+TEST(PhysicsQueries, RayHitsTheNearestColliderOnTheAskedLayers) {
+    engine::World world;
+    GameObject& g = ground();
+    g.layer = 8;
+    GameObject& crate = box("Crate", {0, 0.5f, 0});
+    crate.getComponent<Rigidbody>()->isKinematic = true;
+    triggerBox("Zone", {0, 3, 0}, {2, 2, 2});
+    world.frame(kFrame);
+
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({0, 10, 0}, {0, -1, 0}, 100, hit));
+    EXPECT_EQ(hit.collider->gameObject().name, "Crate");
+    EXPECT_NEAR(hit.distance, 9, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1, 1e-4f);
+    EXPECT_EQ(hit.rigidbody, crate.getComponent<Rigidbody>());
+
+    ASSERT_TRUE(Physics::raycast({0, 10, 0}, {0, -1, 0}, 100, hit, Physics::kAllLayers, true));
+    EXPECT_EQ(hit.collider->gameObject().name, "Zone");
+
+    ASSERT_TRUE(Physics::raycast({5, 10, 0}, {0, -1, 0}, 100, hit, 1 << 8));
+    EXPECT_EQ(hit.collider->gameObject().name, "Ground");
+    EXPECT_FALSE(Physics::raycast({5, 10, 0}, {0, -1, 0}, 100, hit, 1 << 0));
+    EXPECT_FALSE(Physics::raycast({5, 10, 0}, {0, -1, 0}, 5, hit));
+}
+
+TEST(PhysicsQueries, IgnoredLayerPairsPassThroughEachOther) {
+    engine::World world;
+    GameObject& g = ground();
+    g.layer = 3;
+    GameObject& ghost = box("Ghost", {0, 2, 0});
+    ghost.layer = 5;
+    GameObject& solid = box("Solid", {5, 2, 0});
+    Physics::ignoreLayerCollision(3, 5);
+    EXPECT_TRUE(Physics::getIgnoreLayerCollision(5, 3));
+    runSeconds(world, 1);
+    EXPECT_LT(ghost.transform.position().y, -1);
+    EXPECT_NEAR(solid.transform.position().y, 0.5f, 0.03f);
+}
