@@ -88,6 +88,10 @@ bool Renderer::ensureOnDemand() {
     return true;
 }
 
+void Renderer::finish() {
+    if (glReady_) glFinish();
+}
+
 void Renderer::applyQuality(int level) {
     quality_ = &qualityProfile(level);
 }
