@@ -3,8 +3,8 @@
 // levels ("EasyLevelUnlock", "MediamLevelUnlock", "HardLevelUnlock"), a row of level buttons with
 // lock images on a paged scroll view, and a choice stored under "LevelNumber" that moves on to
 // the item store panel.
-#include "menus/standin/StandInWidgets.h"
 #include "platform/Component.h"
+#include "platform/ui/PagedScrollView.h"
 
 namespace hb {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "menus/standin/StandInWidgets.h"
 #include "platform/Component.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Scrollbar.h"
 
 namespace hb {
 

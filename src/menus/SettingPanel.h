@@ -1,8 +1,8 @@
 #pragma once
 // The settings panel: four drop-downs for "Sound", "Music", "Quality" and "Difficulty", each
 // saved the moment it changes.
-#include "menus/standin/StandInWidgets.h"
 #include "platform/Component.h"
+#include "platform/ui/Dropdown.h"
 
 namespace hb {
 

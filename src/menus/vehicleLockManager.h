@@ -5,9 +5,9 @@
 #include <string>
 
 #include "menus/Vehicle.h"
-#include "menus/standin/StandInWidgets.h"
 #include "platform/Component.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Slider.h"
 
 namespace hb {
 
