@@ -182,9 +182,9 @@ struct CounterCase {
     const char* line;   // log line of the case
 };
 
-class Counters : public LevelPanel, public ::testing::WithParamInterface<CounterCase> {};
+class LevelCounters : public LevelPanel, public ::testing::WithParamInterface<CounterCase> {};
 
-TEST_P(Counters, OpenTheFirstButtonsOfTheChosenDifficulty) {
+TEST_P(LevelCounters, OpenTheFirstButtonsOfTheChosenDifficulty) {
     const auto& c = GetParam();
     Prefs::setInt("DontRepeate", 1);
     Prefs::setInt("Difficulty", c.difficulty);
@@ -202,7 +202,7 @@ TEST_P(Counters, OpenTheFirstButtonsOfTheChosenDifficulty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Difficulties, Counters,
+    Difficulties, LevelCounters,
     ::testing::Values(CounterCase{"easyTwo", 0, 2, 5, 5, 10, 2, 2, 1, "case==1"},
                       CounterCase{"mediumFour", 1, 1, 4, 1, 10, 4, 4, 3, "case==2"},
                       CounterCase{"mediumFourClampedToThree", 1, 1, 4, 1, 3, 4, 3, 2, "case==2"},
@@ -242,9 +242,9 @@ struct ChoiceCase {
     int ownedAfter;  // -1: no key expected to change
 };
 
-class Choices : public LevelPanel, public ::testing::WithParamInterface<ChoiceCase> {};
+class LevelChoices : public LevelPanel, public ::testing::WithParamInterface<ChoiceCase> {};
 
-TEST_P(Choices, StoreTheLevelAndOpenItsItem) {
+TEST_P(LevelChoices, StoreTheLevelAndOpenItsItem) {
     const auto& c = GetParam();
     if (c.weaponOwnedBefore >= 0) Prefs::setInt("Weapon_" + std::to_string(c.weaponOwnedBefore), 1);
     Prefs::setInt("SlectedWeaponIndex", c.selectedBefore);
@@ -257,7 +257,7 @@ TEST_P(Choices, StoreTheLevelAndOpenItsItem) {
     EXPECT_FALSE(s.at("Levels").activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, Choices,
+INSTANTIATE_TEST_SUITE_P(Levels, LevelChoices,
                          ::testing::Values(ChoiceCase{"fourNew", 4, -1, 0, 3, 3},
                                            ChoiceCase{"fourOwned", 4, 3, 0, 3, 3},
                                            ChoiceCase{"sevenNew", 7, -1, 1, 6, 6},
