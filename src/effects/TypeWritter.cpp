@@ -1,0 +1,63 @@
+#include "effects/TypeWritter.h"
+
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "level/PlayerPositionManager.h"
+#include "level/gameEmpire.h"
+#include "platform/Log.h"
+#include "platform/ui/Text.h"
+
+namespace {
+constexpr float kPerCharacter = 0.04f;
+
+// The text's characters in order; a character written as several bytes stays whole.
+std::vector<std::string> charactersOf(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = 1;
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead >= 0xF0) n = 4;
+        else if (lead >= 0xE0) n = 3;
+        else if (lead >= 0xC0) n = 2;
+        n = std::min(n, text.size() - i);
+        out.push_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+}  // namespace
+
+void TypeWritter::start() {
+    const int level = PlayerPositionManager::currentLevel;
+    const gameEmpire& levels = *sriptableObj;
+    if (level >= 0 && level < levels.levelObjectives.length()) {
+        MyText = levels.levelObjectives[level];
+    } else {
+        // Nothing to type; the OK button still comes so the player can start.
+        hb::Log::error(fmt::format(
+            "TypeWritter: level index {} has no objective text ({} in levelObjectives)", level,
+            levels.levelObjectives.length()));
+        MyText.clear();
+    }
+    startRoutine("AutoType", AutoType());
+}
+
+hb::Routine TypeWritter::AutoType() {
+    for (const std::string& character : charactersOf(MyText)) {
+        _TextLabel->text += character;
+        co_await hb::waitSeconds(kPerCharacter);
+    }
+    OkButon->setActive(true);
+    TypingCompleted = true;
+}
+
+void TypeWritter::describe(hb::Describer<TypeWritter>& d) {
+    d.field("MyText", &TypeWritter::MyText);
+    d.field("_TextLabel", &TypeWritter::_TextLabel);
+    d.field("TypingCompleted", &TypeWritter::TypingCompleted);
+    d.field("OkButon", &TypeWritter::OkButon);
+    d.field("sriptableObj", &TypeWritter::sriptableObj);
+}
+HB_COMPONENT(TypeWritter);
