@@ -31,14 +31,17 @@ std::vector<std::string> charactersOf(const std::string& text) {
 
 void TypeWritter::start() {
     const int level = PlayerPositionManager::currentLevel;
-    const gameEmpire& levels = *sriptableObj;
-    if (level >= 0 && level < levels.levelObjectives.length()) {
-        MyText = levels.levelObjectives[level];
+    if (!sriptableObj) {
+        hb::Log::error(fmt::format("TypeWritter on '{}': sriptableObj is not set; nothing to type",
+                                   gameObject().path()));
+        MyText.clear();
+    } else if (level >= 0 && level < sriptableObj->levelObjectives.length()) {
+        MyText = sriptableObj->levelObjectives[level];
     } else {
         // Nothing to type; the OK button still comes so the player can start.
         hb::Log::error(fmt::format(
             "TypeWritter: level index {} has no objective text ({} in levelObjectives)", level,
-            levels.levelObjectives.length()));
+            sriptableObj->levelObjectives.length()));
         MyText.clear();
     }
     startRoutine("AutoType", AutoType());

@@ -13,6 +13,11 @@
 
 void TimeManager::start() {
     const int level = PlayerPositionManager::currentLevel;
+    if (!mgameEmpire) {
+        hb::Log::error(fmt::format("TimeManager on '{}': mgameEmpire is not set; the clock starts from {} s",
+                                   gameObject().path(), maxTime));
+        return;
+    }
     const gameEmpire& levels = *mgameEmpire;
     if (level < 0 || level >= levels.levelTimes.length()) {
         // A level without a time limit keeps the clock as it stands rather than failing later.
