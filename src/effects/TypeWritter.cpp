@@ -1,5 +1,6 @@
 #include "effects/TypeWritter.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 #include "level/PlayerPositionManager.h"
 #include "level/gameEmpire.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -47,11 +49,19 @@ void TypeWritter::start() {
     startRoutine("AutoType", AutoType());
 }
 
+// Each character is due 0.04 s of game time after the one before, counted from the start, so a
+// text of n characters takes n x 0.04 s whatever the frame rate; a slow frame types every
+// character that has come due.
 hb::Routine TypeWritter::AutoType() {
-    for (const std::string& character : charactersOf(MyText)) {
-        _TextLabel->text += character;
-        co_await hb::waitSeconds(kPerCharacter);
+    const std::vector<std::string> characters = charactersOf(MyText);
+    const double start = hb::Time::time();
+    auto due = [start](std::size_t k) { return start + static_cast<double>(k) * kPerCharacter - 1e-4; };
+    for (std::size_t k = 0; k < characters.size(); ++k) {
+        if (hb::Time::time() < due(k)) co_await hb::waitUntil([&, k] { return hb::Time::time() >= due(k); });
+        _TextLabel->text += characters[k];
     }
+    if (hb::Time::time() < due(characters.size()))
+        co_await hb::waitUntil([&] { return hb::Time::time() >= due(characters.size()); });
     OkButon->setActive(true);
     TypingCompleted = true;
 }
