@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PhysicsColliders.h"
+#include "platform/PhysicsRigidbody.h"
 
 namespace hb {
 
@@ -18,6 +19,11 @@ void EuroTruckJoint::onTriggerEnter(Collider& other) {
     boundary->setActive(false);
     trailer->transform.setPosition(trailerPoint->transform.position());
     trailer->transform.setRotation(trailerPoint->transform.rotation());
+    // The gameplay scene holds five vehicles and keeps one: left empty, the towing truck is
+    // the one whose coupling point came in.
+    if (!TruckEngine)
+        if (Rigidbody* towing = other.attachedRigidbody()) TruckEngine = &towing->gameObject();
+    if (!parent && TruckEngine) parent = TruckEngine->getComponent<trailerAttached>();
     _ConfigurableJoint->connectedBody = TruckEngine->getComponent<Rigidbody>();
     parent->attached = true;
     parent->setCamera();
