@@ -18,8 +18,8 @@ namespace hb::test {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class MissionTest : public ::testing::Test {
-protected:
+// A world of its own with the stand-in level run installed for as long as it lives.
+struct MissionWorld {
     engine::World world;
     int completions = 0;
     int failures = 0;
@@ -28,7 +28,7 @@ protected:
     int level = 0;
     GameObject* truck = nullptr;
 
-    void SetUp() override {
+    MissionWorld() {
         auto& s = LevelReports::standIns();
         // As the level run does: a finished level stops the game's time.
         s.levelComplete = [this] {
@@ -45,7 +45,9 @@ protected:
         s.setPlayerPosition = [this](int n) { placedAt = n; };
         Log::clearCaptured();
     }
-    void TearDown() override { LevelReports::standIns() = {}; }
+    ~MissionWorld() { LevelReports::standIns() = {}; }
+    MissionWorld(const MissionWorld&) = delete;
+    MissionWorld& operator=(const MissionWorld&) = delete;
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) world.frame(kFrame);

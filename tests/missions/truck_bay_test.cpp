@@ -17,7 +17,7 @@ namespace {
 const Color kGreen{0, 1, 0, 1};
 const Color kRed{1, 0, 0, 1};
 
-class TruckBay : public MissionTest {
+class TruckBay : public ::testing::Test, protected MissionWorld {
 protected:
     ParkingManager* bay = nullptr;
     GameObject* panel = nullptr;
@@ -31,7 +31,6 @@ protected:
 
     // Trigger 1 around the origin, trigger 2 ten metres ahead; truck and trailer start far off.
     void SetUp() override {
-        MissionTest::SetUp();
         GameObject& b = object("Bay");
         GameObject& marks = object("Marks", &b);
         object("M0", &marks);
