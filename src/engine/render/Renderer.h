@@ -80,6 +80,7 @@ private:
     bool ensureOnDemand();
     void drawFrame();
     void finishOverlays();
+    void runImmediateHooks();
 
     Mode mode_ = Mode::Idle;
     int width_ = 1280, height_ = 720;
