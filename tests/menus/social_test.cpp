@@ -5,9 +5,11 @@
 #include "menus/AdsHandover.h"
 #include "menus/GDPRScript.h"
 #include "menus/SocailManager.h"
+#include "menus/SocialNetworks.h"
 #include "menus/WebPage.h"
 #include "menus/adLink.h"
 #include "menus/rateUsManager.h"
+#include "platform/Application.h"
 #include "platform/Prefs.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
@@ -96,7 +98,7 @@ protected:
         s.get<Button>("Canvas/StartPanel/RateButton").press();
         s.frames(1);
     }
-    std::string storePage() { return prompt().rateLink + menus::kPackageIdentifier; }
+    std::string storePage() { return prompt().rateLink + Application::identifier(); }
 };
 
 TEST_F(RatingPrompt, StarsLightUpToTheChosenOne) {
@@ -240,6 +242,21 @@ TEST(OwnAdBanner, TheCloseButtonAppearsThreeSecondsOfGameTimeAfterEachShowing) {
     EXPECT_FALSE(s.at("Banner/Close").activeSelf());
     s.seconds(0.6f);
     EXPECT_TRUE(s.at("Banner/Close").activeSelf());
+}
+
+}  // namespace
+}  // namespace hb
+
+namespace hb {
+namespace {
+
+TEST(Sharing, TitleAndAddressGoToTheSharePluginOnTwoLines) {
+    menutest::MenuScene s;
+    SocialNetworks::ShareURL("Haulbay", "https://haulbay.example.org");
+    ASSERT_TRUE(SocialNetworks::pluginClass);
+    EXPECT_TRUE(SocialNetworks::pluginClass->valid());
+    EXPECT_TRUE(SocialNetworks::jObject.valid());
+    EXPECT_TRUE(Log::contains("Sharing: Haulbay\nhttps://haulbay.example.org"));
 }
 
 }  // namespace
