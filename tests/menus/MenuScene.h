@@ -45,6 +45,11 @@ public:
         for (int i = 0; i < n; ++i) world.frame(kFrame);
     }
     void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    // Runs frames until the named scene is open (loading screens take a few seconds).
+    bool untilScene(const std::string& name, float maxSeconds = 10) {
+        for (int i = 0; i < static_cast<int>(maxSeconds * 60.0f) && world.activeSceneName() != name; ++i) frames(1);
+        return world.activeSceneName() == name;
+    }
 
     GameObject& at(const std::string& path) {
         for (GameObject* o : world.objects())

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuScene.h"
+#include "level/PlayerPositionManager.h"
 #include "menus/LevelController.h"
 #include "menus/LevelHandover.h"
 #include "menus/LevelLockManager.h"
@@ -114,8 +115,9 @@ TEST_F(LevelLockScreen, ALevelButtonStoresItsIndexAndStartsTheLoadingScreen) {
     s.frames(1);
     s.get<Button>(levelPath(7)).press();
     EXPECT_EQ(menus::chosenLevel(), 6);
-    s.frames(1);
-    EXPECT_EQ(SceneManager::activeSceneName(), "gameplay");
+    EXPECT_EQ(PlayerPositionManager::currentLevel, 6);
+    EXPECT_TRUE(s.active("Canvas/GameplayLoading"));
+    EXPECT_TRUE(s.untilScene("gameplay"));
 }
 
 TEST_F(LevelLockScreen, TheCashLabelFollowsTheSavedCashWithinTenFrames) {
@@ -128,8 +130,7 @@ TEST_F(LevelLockScreen, TheCashLabelFollowsTheSavedCashWithinTenFrames) {
 TEST_F(LevelLockScreen, BackButtonsLeadToTheGarageAndTheMainMenu) {
     s.open("levelSelect");
     s.get<Button>("Canvas/GarageButton").press();
-    s.frames(1);
-    EXPECT_EQ(SceneManager::activeSceneName(), "Garage");
+    EXPECT_TRUE(s.untilScene("Garage"));
     s.open("levelSelect");
     s.get<Button>("Canvas/MenuButton").press();
     s.frames(1);

@@ -144,8 +144,7 @@ TEST_F(MainMenu, TheVehicleGameGoesOnToTheGarage) {
     press("Canvas/StartPanel/PlayButton");
     EXPECT_EQ(Prefs::getInt("GameMode"), 0);
     press("Canvas/NextPanel/VehicleGameButton");
-    s.frames(1);
-    EXPECT_EQ(SceneManager::activeSceneName(), "Garage");
+    EXPECT_TRUE(s.untilScene("Garage"));
 }
 
 // ---- settings panel ----

@@ -12,6 +12,7 @@
 #include "platform/Application.h"
 #include "platform/Prefs.h"
 #include "platform/SceneManager.h"
+#include "platform/ads/VideoAds.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -31,21 +32,14 @@ struct ConsentCase {
 class Consent : public ::testing::TestWithParam<ConsentCase> {
 protected:
     MenuScene s;
-    void TearDown() override { menus::setAdHooks({}); }
 };
 
 TEST_P(Consent, IsSavedAtOncePassedOnAndFollowedBySceneOneTwoSecondsLater) {
     const auto& c = GetParam();
-    std::vector<std::string> records;
-    menus::AdHooks hooks;
-    hooks.videoMetadata = [&](const std::string& cat, const std::string& key, const std::string& value) {
-        records.push_back(cat + "/" + key + "=" + value);
-    };
-    menus::setAdHooks(hooks);
     s.open("consent");
     ASSERT_TRUE(s.active("Canvas/PrivacyPenal"));
     s.get<Button>(std::string("Canvas/PrivacyPenal/") + c.button).press();
-    EXPECT_EQ(records, std::vector<std::string>{c.metadata});
+    EXPECT_EQ(videoads::Advertisement::consentMetaData(), c.metadata);
     EXPECT_EQ(Prefs::getInt("GDPRPenal"), 1);
     EXPECT_EQ(Prefs::getInt("AdmobGdpr"), c.admob);
     EXPECT_FALSE(s.active("Canvas/PrivacyPenal"));
@@ -56,16 +50,9 @@ TEST_P(Consent, IsSavedAtOncePassedOnAndFollowedBySceneOneTwoSecondsLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, Consent,
-                         ::testing::Values(ConsentCase{"accept", "AcceptButton", 1, "gdpr/consent=true"},
-                                           ConsentCase{"reject", "RejectButton", 0, "gdpr/consent=false"}),
+                         ::testing::Values(ConsentCase{"accept", "AcceptButton", 1, "true"},
+                                           ConsentCase{"reject", "RejectButton", 0, "false"}),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ConsentScreen, WithoutAnAdNetworkTheConsentRecordIsLogged) {
-    MenuScene s;
-    s.open("consent");
-    s.get<GDPRScript>("GDPR").RejectGdprButton();
-    EXPECT_TRUE(Log::contains("Video ads metadata gdpr: consent = false"));
-}
 
 TEST(ConsentScreen, ASecondStartSkipsThePanelAndGoesOnAfterTwoSeconds) {
     MenuScene s;

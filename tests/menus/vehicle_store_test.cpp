@@ -4,6 +4,7 @@
 
 #include "MenuScene.h"
 #include "menus/LevelHandover.h"
+#include "level/TruckSwitchManager.h"
 #include "menus/vehicleLockManager.h"
 #include "platform/Prefs.h"
 #include "platform/SceneManager.h"
@@ -121,8 +122,8 @@ TEST_F(Garage, PlayHandsTheShownVehicleToTheLevelsAndLoadsTheLevelChoice) {
     store().moveRight();
     s.get<Button>("Canvas/PlayButton").press();
     EXPECT_EQ(menus::chosenVehicle(), 2);
-    s.frames(1);
-    EXPECT_EQ(SceneManager::activeSceneName(), "levelSelect");
+    EXPECT_EQ(TruckSwitchManager::SELECTED_TRUCK, 2);
+    EXPECT_TRUE(s.untilScene("levelSelect"));
 }
 
 TEST_F(Garage, TheStoreResumesTimeLeftPausedByTheScreenBefore) {
