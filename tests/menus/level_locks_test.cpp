@@ -5,7 +5,6 @@
 #include "MenuScene.h"
 #include "level/PlayerPositionManager.h"
 #include "menus/LevelController.h"
-#include "menus/LevelHandover.h"
 #include "menus/LevelLockManager.h"
 #include "platform/Prefs.h"
 #include "platform/SceneManager.h"
@@ -114,7 +113,6 @@ TEST_F(LevelLockScreen, ALevelButtonStoresItsIndexAndStartsTheLoadingScreen) {
     s.open("levelSelect");
     s.frames(1);
     s.get<Button>(levelPath(7)).press();
-    EXPECT_EQ(menus::chosenLevel(), 6);
     EXPECT_EQ(PlayerPositionManager::currentLevel, 6);
     EXPECT_TRUE(s.active("Canvas/GameplayLoading"));
     EXPECT_TRUE(s.untilScene("gameplay"));

@@ -2,8 +2,12 @@
 // the choice handed to the levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "MenuScene.h"
-#include "menus/LevelHandover.h"
 #include "level/TruckSwitchManager.h"
 #include "menus/vehicleLockManager.h"
 #include "platform/Prefs.h"
@@ -31,8 +35,8 @@ protected:
 
 TEST_F(Garage, AFreshInstallOwnsTheFirstVehicleOnly) {
     openGarage();
-    EXPECT_EQ(Prefs::getInt("City Hauler"), 1);
-    EXPECT_EQ(shownName(), "City Hauler");
+    EXPECT_EQ(Prefs::getInt("City hopper"), 1);
+    EXPECT_EQ(shownName(), "City hopper");
     EXPECT_TRUE(s.active("Canvas/PlayButton"));
     EXPECT_FALSE(s.active("Canvas/BuyButton"));
     EXPECT_FALSE(s.active("Canvas/PriceHolder"));
@@ -116,12 +120,11 @@ TEST_F(Garage, ACashChangeElsewhereShowsWithinTenFrames) {
 }
 
 TEST_F(Garage, PlayHandsTheShownVehicleToTheLevelsAndLoadsTheLevelChoice) {
-    Prefs::setInt("Road Titan", 1);
+    Prefs::setInt("Intercity", 1);
     openGarage();
     store().moveRight();
     store().moveRight();
     s.get<Button>("Canvas/PlayButton").press();
-    EXPECT_EQ(menus::chosenVehicle(), 2);
     EXPECT_EQ(TruckSwitchManager::SELECTED_TRUCK, 2);
     EXPECT_TRUE(s.untilScene("levelSelect"));
 }
@@ -144,6 +147,36 @@ TEST_F(Garage, AnIndexOutsideTheVehiclesIsLoggedAndChangesNothing) {
     EXPECT_EQ(SceneManager::activeSceneName(), "Garage");
     EXPECT_TRUE(Log::contains("Garage: buyVehicle: vehicle 7 does not exist (5 vehicles)"));
     EXPECT_TRUE(Log::contains("Garage: playGame: vehicle 7 does not exist (5 vehicles)"));
+}
+
+}  // namespace
+}  // namespace hb
+
+namespace hb {
+namespace {
+
+// The garage sells the coaches the levels place: same order, names from their labels, and bars
+// that follow their tuning (speed = top speed, power against the strongest, handling = twice the
+// steering angle), so a retuned coach must be shown anew.
+TEST_F(Garage, ShowsTheFleetOfTheLevelsWithItsTuning) {
+    std::ifstream file(std::string(HAULBAY_SOURCE_DIR) + "/assets/levels/vehicles.json");
+    ASSERT_TRUE(file) << "assets/levels/vehicles.json";
+    const auto fleet = nlohmann::json::parse(file)["vehicles"];
+    openGarage();
+    ASSERT_EQ(store().cars.size(), fleet.size());
+    float strongest = 0;
+    for (const auto& v : fleet) strongest = std::max(strongest, v["power"].get<float>());
+    int previousPrice = -1;
+    for (std::size_t i = 0; i < fleet.size(); ++i) {
+        const Vehicle& car = store().cars[i];
+        EXPECT_EQ(car.Name, fleet[i]["label"].get<std::string>()) << i;
+        EXPECT_FLOAT_EQ(car.speed, fleet[i]["topSpeed"].get<float>()) << i;
+        EXPECT_NEAR(car.power, 100 * fleet[i]["power"].get<float>() / strongest, 0.5f) << i;
+        EXPECT_FLOAT_EQ(car.handeling, 2 * fleet[i]["handling"].get<float>()) << i;
+        EXPECT_GT(car.price, previousPrice) << i;
+        previousPrice = car.price;
+    }
+    EXPECT_EQ(store().cars[0].price, 0);
 }
 
 }  // namespace
