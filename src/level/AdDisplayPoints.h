@@ -1,8 +1,17 @@
 #pragma once
 // The ad manager as the level run and the loading screens see it: the release-date gate and the
-// display points they open. The ad manager plugs itself in with `AdDisplayPoints::plugIn`, giving
-// a way to reach its current `Instance`; while nothing is plugged in, or the lookup yields no
-// manager, the gate stays shut and every display point does nothing.
+// display points they open.
+//
+// Seam for the ad manager (src/ads): it derives from AdDisplay as well as from its component
+// base, and plugs in once, for instance from a static initialiser in its .cpp:
+//
+//   static const bool plugged = (AdDisplayPoints::plugIn([]() -> AdDisplay* {
+//       return AdManager::Instance.tryGet();   // its class-wide `Instance`
+//   }), true);
+//
+// The lookup runs at every display point, so whichever manager is the `Instance` at that moment
+// is asked. While nothing is plugged in, or the lookup yields no manager (a scene without one),
+// the gate stays shut and every display point does nothing.
 #include <functional>
 
 class AdDisplay {
