@@ -2,16 +2,9 @@
 // The ad manager as the level run and the loading screens see it: the release-date gate and the
 // display points they open.
 //
-// Seam for the ad manager (src/ads): it derives from AdDisplay as well as from its component
-// base, and plugs in once, for instance from a static initialiser in its .cpp:
-//
-//   static const bool plugged = (AdDisplayPoints::plugIn([]() -> AdDisplay* {
-//       return AdManager::Instance.tryGet();   // its class-wide `Instance`
-//   }), true);
-//
-// The lookup runs at every display point, so whichever manager is the `Instance` at that moment
-// is asked. While nothing is plugged in, or the lookup yields no manager (a scene without one),
-// the gate stays shut and every display point does nothing.
+// They reach the game's ad manager through its `Instance` (src/ads/AdManager); while there is
+// none in the open scenes the gate stays shut and every display point does nothing. Tests plug
+// in a stand-in with `AdDisplayPoints::plugIn`, which takes the manager's place until unplugged.
 #include <functional>
 
 class AdDisplay {
@@ -26,7 +19,7 @@ public:
 
 namespace AdDisplayPoints {
 
-// `instance` returns the ad manager's `Instance`, or nullptr when there is none.
+// Puts a stand-in in the ad manager's place; `instance` returns it, or nullptr for none.
 void plugIn(std::function<AdDisplay*()> instance);
 void unplug();
 
