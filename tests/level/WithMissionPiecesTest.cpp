@@ -68,6 +68,12 @@ TEST_F(WithMissionPiecesTest, PanelsHideTheDrivingControlsAndResumeShowsThem) {
     EXPECT_FLOAT_EQ(controls.alpha, 1);
     gm.levelFailed();
     EXPECT_FLOAT_EQ(controls.alpha, 0);
+    // Once the last stop has finished the level, a pause and resume keep them hidden.
+    door.levelcompletee = true;
+    gm.resumeGame();
+    gm.pauseGame();
+    gm.resumeGame();
+    EXPECT_FLOAT_EQ(controls.alpha, 0);
 }
 
 TEST_F(WithMissionPiecesTest, OnlyTheLevelsFinalBayPlaysTheCompletionSound) {
