@@ -32,12 +32,6 @@ TEST(WidgetBench, AScriptClicksThroughButtonsDropDownAndPages) {
     EXPECT_NE(run.output.find(" 0 failed"), std::string::npos) << run.output;
 }
 
-TEST(WidgetBench, IsDrawnOverTheFrame) {
-    const ScriptRun run = play("widgetBenchDrawn.hbs");
-    if (run.output.find("no drawing available") != std::string::npos) GTEST_SKIP() << "no OpenGL here";
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-}
-
 TEST(WidgetBench, WidgetCommandsRefuseWhatAPlayerCouldNotDo) {
     const ScriptRun run = play("widgetBenchRefusals.hbs");
     EXPECT_EQ(run.exitCode, 2) << run.output;

@@ -1,27 +1,33 @@
 #pragma once
-// Draws the widgets of the live canvases and the immediate-mode boxes over the 3D frame with
-// Dear ImGui's draw lists: plain coloured shapes and DejaVu Sans text, no textures. Widgets are
-// drawn as the frame's late hooks left them; the boxes after the immediate-mode hooks.
+// Draws the world's widgets and the immediate-mode boxes over the 3D frame with Dear ImGui and
+// its OpenGL 3 back end, in DejaVu Sans, at the canvas layout fitted to the frame (see
+// CanvasLayout.h). Works in the window and off-screen alike, so screenshots show the screens.
 #include <memory>
 
 #include "engine/render/Renderer.h"
 
-namespace hb::engine {
+struct ImGuiContext;
+
+namespace hb::engine::ui {
 
 class WidgetOverlay : public FrameOverlay {
 public:
+    WidgetOverlay();
     ~WidgetOverlay() override;
+
     void begin(int width, int height) override;
     void end() override;
     void releaseGl() override;
 
 private:
-    bool start();
+    void createContext();
+    bool ensureBackend();
 
-    bool ready_ = false;
-    bool failed_ = false;
-    bool open_ = false;
-    void* context_ = nullptr;
+    ImGuiContext* context_ = nullptr;
+    bool backend_ = false, failed_ = false;
+    int width_ = 0, height_ = 0;
+    struct FontSet;
+    std::unique_ptr<FontSet> fonts_;
 };
 
-}  // namespace hb::engine
+}  // namespace hb::engine::ui

@@ -11,8 +11,6 @@ public:
     // Canvases with a higher order are drawn over those with a lower one.
     int sortingOrder = 0;
 
-    Canvas();
-
     static void describe(Describer<Canvas>& d);
 };
 
