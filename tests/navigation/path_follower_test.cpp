@@ -83,6 +83,9 @@ TEST(PathFollower, MissingWaypointIsSkippedWithOneWarning) {
     PathScene s;
     Log::clearCaptured();
     destroy(*findObject("Point1"));
+    s.path.speed = 0;
+    s.world.frame(kFrame);  // gone at the end of the frame
+    s.path.speed = 5;
     s.run(2);
     // Straight from the first point toward the last one, 10 m at 5 m/s.
     expectAt(s.at(), glm::normalize(Vec3(10, 0, 10)) * 10.0f, "skipping");
