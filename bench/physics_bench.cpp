@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/SceneLoader.h"
 #include "engine/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "platform/GameObject.h"
@@ -116,6 +118,40 @@ void stepLevel(benchmark::State& state, const Level& level) {
     state.counters["trigger_pairs"] = stats.triggerPairs;
     state.counters["contact_pairs"] = stats.collisionPairs;
 }
+
+// The game's own five vehicles and two trailers from their prefabs (seats, doors, walkway
+// points and all), with the same scenery and triggers.
+void BM_StepGamePrefabs(benchmark::State& state) {
+    engine::World world;
+    build({0, 0, 300, 30});
+    std::vector<std::string> errors;
+    std::vector<Rigidbody*> towing;
+    for (int v = 0; v < 5; ++v) {
+        GameObject* o = engine::SceneLoader::instantiatePrefab(
+            world, "prefabs/vehicles/p" + std::to_string(v + 1) + ".json", errors);
+        if (!o) continue;
+        o->setActive(true);
+        o->transform.setPosition({v * 80.0f, 0.1f, 0});
+        if (auto* car = o->getComponent<VehicleController>()) car->setInputOverride(0.5f, 0.6f, 0);
+        if (v < 2) towing.push_back(o->getComponent<Rigidbody>());
+    }
+    for (Rigidbody* truck : towing) {
+        GameObject* t = engine::SceneLoader::instantiatePrefab(world, "prefabs/vehicles/trailer.json", errors);
+        if (!t || !truck) continue;
+        t->setActive(true);
+        t->transform.setPosition(truck->transform().position() + Vec3(0, 0, -10));
+        if (auto* j = t->getComponent<ConfigurableJoint>()) j->connectedBody = Ref<Rigidbody>(truck);
+    }
+    if (!errors.empty()) {
+        state.SkipWithError(errors.front().c_str());
+        return;
+    }
+    for (int i = 0; i < 150; ++i) world.frame(Time::kFixedStep);
+    for (auto _ : state) world.frame(Time::kFixedStep);
+    state.counters["ms_per_step"] = benchmark::Counter(static_cast<double>(state.iterations()) / 1000,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StepGamePrefabs)->Unit(benchmark::kMillisecond);
 
 // The usual level: one truck with its trailer.
 void BM_StepOneTruckWithTrailer(benchmark::State& state) { stepLevel(state, {1, 1, 200, 20}); }
