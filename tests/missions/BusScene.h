@@ -121,6 +121,7 @@ struct BusWorld : MissionWorld {
         rb.useGravity = false;
         auto& man = o.addComponent<manController>();
         man.moveSpeed = 2;
+        man.myAnim = &o.addComponent<MissionAnimator>();
         man.mySeatIndex = seat;
         man.myPickPoint = &pick;
         if (leave) man.myDropPoint = leave;
