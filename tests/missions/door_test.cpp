@@ -63,6 +63,7 @@ TEST_F(Door, PressedTwiceOpensThenClosesAndDepartsTwoSecondsLater) {
     EXPECT_TRUE(driveCam->activeSelf());
     EXPECT_FALSE(actionCam->activeSelf());
     EXPECT_TRUE(bus->canControl);
+    EXPECT_EQ(bus->brakeInput, 0);  // free to drive on
     EXPECT_TRUE(bay->activeNext->activeSelf());
     EXPECT_EQ(findObject("Stop"), nullptr);
     EXPECT_EQ(completions, 0);
