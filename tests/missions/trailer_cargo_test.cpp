@@ -74,10 +74,15 @@ void reverseInto(TrailerWorld& w) {
 }  // namespace
 
 TEST(TrailerCoupling, TheHitchCouplesTheTrailerToTheTruckItBelongsTo) {
-    for (bool named : {false, true}) {
-        SCOPED_TRACE(named ? "TruckEngine and parent set" : "left empty: the hitch's truck");
+    struct Case {
+        bool named;         // TruckEngine and parent set in the scene, or left to the hitch
+        bool hitchTrigger;  // the hitch a trigger box rather than a solid one
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(testing::Message() << "named " << c.named << ", trigger hitch " << c.hitchTrigger);
         TrailerWorld w;
-        if (named) {
+        w.hitch->getComponent<BoxCollider>()->isTrigger = c.hitchTrigger;
+        if (c.named) {
             w.coupling->TruckEngine = w.truck;
             w.coupling->parent = w.record;
         }
