@@ -235,6 +235,7 @@ void AdSimulator::videoInitialize(const std::string& gameId) {
     for (const auto& [placement, kind] : settings_.videoPlacements) {
         const int id = add(Network::Video, kind, placement, nullptr);
         ads_.at(id).sink = [this, id](Signal s, const std::string&) {
+            if (s != Signal::ResultFinished && s != Signal::ResultSkipped && s != Signal::ResultFailed) return;
             auto it = ads_.find(id);
             if (it == ads_.end()) return;
             auto callback = std::exchange(it->second.videoCallback, nullptr);
