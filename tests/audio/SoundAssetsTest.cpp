@@ -107,7 +107,8 @@ TEST_F(SoundFolder, ABrokenRecipeGivesASilentClipAndNamesFileAndField) {
 
 TEST_F(SoundFolder, AMissingRecipeIsReported) {
     EXPECT_FALSE(loadAsset<AudioClip>("AudioClip", "nowhere"));
-    EXPECT_TRUE(Log::contains("Sound recipe not found: " + (root / "sounds/nowhere.json").string()));
+    const std::string missing = (root / "sounds/nowhere.json").string();
+    EXPECT_TRUE(Log::contains("Sound recipe not found: " + missing));
     Log::clearCaptured();
     EXPECT_FALSE(loadAsset<AudioClip>("AudioClip", "../outside"));
     EXPECT_TRUE(Log::contains("Bad sound asset name \"../outside\""));

@@ -41,6 +41,9 @@ struct BrokenCase {
     const char* mustMention;
 };
 
+// Test listings name the case rather than dumping its bytes.
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
 class BrokenScene : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenScene, IsRefusedWithOneMessage) {

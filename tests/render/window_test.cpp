@@ -34,11 +34,11 @@ ProgramRun runIn(const fs::path& folder, const std::string& command) {
     return run;
 }
 
-std::string gameCommand(const std::string& extra) {
+std::string gameCommand(const std::string& extra, const std::string& script = "window") {
     const std::string source = HAULBAY_SOURCE_DIR;
     return std::string("'") + HAULBAY_BINARY + "' --prefs :memory: --assets '" +
            source + "/tests/render/assets' --script '" + source +
-           "/tests/render/scripts/window.hbs' " + extra;
+           "/tests/render/scripts/" + script + ".hbs' " + extra;
 }
 
 class DrawnByTheProgram : public ::testing::Test {
@@ -76,6 +76,25 @@ TEST_F(DrawnByTheProgram, InAWindowUnderXvfb) {
 TEST_F(DrawnByTheProgram, HeadlessOffScreen) {
     ProgramRun run = runIn(folder, "HAULBAY_QUIET=1 " + gameCommand("--headless"));
     expectPassedWithScreenshot(run);
+}
+
+// The widgets' screen: drawn where their layout puts them, pressed there by a finger, in the
+// window and off-screen.
+TEST_F(DrawnByTheProgram, WidgetsInAWindowUnderXvfb) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/deps.sh installs it)";
+    ProgramRun run = runIn(folder, "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
+                                gameCommand("--window 1280x720", "widgets"));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("9 passed, 0 failed"), std::string::npos) << run.output;
+}
+
+TEST_F(DrawnByTheProgram, WidgetsHeadlessOffScreen) {
+    ProgramRun run = runIn(folder, "HAULBAY_QUIET=1 " + gameCommand("--headless", "widgets"));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("9 passed, 0 failed"), std::string::npos) << run.output;
+    hb::engine::Image image;
+    ASSERT_TRUE(hb::engine::readPng((folder / "widget-check/frame.png").string(), image));
 }
 
 }  // namespace

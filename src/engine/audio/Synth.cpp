@@ -71,8 +71,8 @@ void renderLayer(const Layer& layer, const Recipe& recipe, std::vector<float>& o
     const auto total = static_cast<std::int64_t>(out.size());
     const auto first = static_cast<std::int64_t>(std::llround(layer.start * rate));
     if (first >= total) return;
-    std::int64_t count = layer.length < 0 ? total - first
-                                          : static_cast<std::int64_t>(std::llround(layer.length * rate));
+    std::int64_t count = total - first;
+    if (layer.length >= 0) count = static_cast<std::int64_t>(std::llround(layer.length * rate));
     count = std::min(count, total - first);
     if (count <= 0) return;
 

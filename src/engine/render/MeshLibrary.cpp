@@ -16,14 +16,16 @@ const GpuMesh* MeshLibrary::builtIn(const std::string& name) {
 }
 
 const GpuMesh* MeshLibrary::game(const std::shared_ptr<Mesh>& mesh) {
-    if (!mesh) return nullptr;
-    Uploaded& entry = game_[mesh.get()];
-    if (entry.source.lock() != mesh || entry.version != mesh->version() || !entry.gpu) {
+    const Mesh* source = mesh.get();
+    if (!source) return nullptr;
+    const unsigned version = source->version();
+    Uploaded& entry = game_[source];
+    if (entry.source.lock() != mesh || entry.version != version || !entry.gpu) {
         // A new mesh, a changed one, or another mesh now living at a freed one's address.
         if (!entry.gpu) entry.gpu = std::make_unique<GpuMesh>();
-        entry.gpu->upload(toMeshData(*mesh));
+        entry.gpu->upload(toMeshData(*source));
         entry.source = mesh;
-        entry.version = mesh->version();
+        entry.version = version;
     }
     return entry.gpu->empty() ? nullptr : entry.gpu.get();
 }

@@ -6,19 +6,22 @@
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/SceneDrawer.h"
+#include "engine/ui/WidgetOverlay.h"
 #include "platform/Log.h"
 #include "platform/Quality.h"
 #include "platform/Render.h"
 
 namespace hb::engine {
 
-Renderer::Renderer() : quality_(&qualityProfile(Quality::level())) {}
+Renderer::Renderer() : quality_(&qualityProfile(Quality::level())) {
+    addOverlay(std::make_shared<ui::WidgetOverlay>());
+}
 
 Renderer::~Renderer() {
     // GL objects go before the context that holds them.
     if (offscreen_) offscreen_->makeCurrent();
-    overlays_.clear();
     releaseGl();
+    overlays_.clear();
     offscreen_.reset();
 }
 
@@ -88,6 +91,10 @@ bool Renderer::ensureOnDemand() {
     return true;
 }
 
+void Renderer::finish() {
+    if (glReady_) glFinish();
+}
+
 void Renderer::applyQuality(int level) {
     quality_ = &qualityProfile(level);
 }
@@ -106,6 +113,17 @@ void Renderer::drawFrame() {
     for (auto& overlay : overlays_) overlay->begin(width_, height_);
     overlaysOpen_ = true;
     frameDrawn_ = true;
+}
+
+// A frame drawn on demand gets the immediate-mode pass the frame loop gives drawn frames.
+void Renderer::runImmediateHooks() {
+    World* world = World::currentOrNull();
+    if (!world) return;
+    const auto& all = world->components();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Component* c = all[i];
+        if (c->state().started && c->isActiveAndEnabled()) world->guard(*c, "onGUI", [&] { c->onGUI(); });
+    }
 }
 
 void Renderer::finishOverlays() {
@@ -130,7 +148,10 @@ void Renderer::present() {
 Image Renderer::capture() {
     Image image;
     if (!ensureOnDemand()) return image;
-    if (mode_ == Mode::Idle || !frameDrawn_) drawFrame();
+    if (mode_ == Mode::Idle || !frameDrawn_) {
+        drawFrame();
+        runImmediateHooks();
+    }
     finishOverlays();
     image.width = target_->width();
     image.height = target_->height();

@@ -67,6 +67,9 @@ public:
     // closes); drawing can be started again afterwards.
     void releaseGl();
 
+    // Waits until the graphics card has finished every frame asked for (benchmarks).
+    void finish();
+
     void applyQuality(int level);
     const QualityProfile& quality() const { return *quality_; }
     const GatherStats& stats() const { return stats_; }
@@ -77,6 +80,7 @@ private:
     bool ensureOnDemand();
     void drawFrame();
     void finishOverlays();
+    void runImmediateHooks();
 
     Mode mode_ = Mode::Idle;
     int width_ = 1280, height_ = 720;

@@ -1,0 +1,34 @@
+#pragma once
+// Presses on the widgets by mouse and touch. Every frame it looks at the pointers: a pointer
+// that goes down on a usable widget holds it; a button is pressed (Button::press()) when the
+// pointer that held it comes up over it again, as a click or a tap. The topmost picture or
+// label under a pointer takes it: a panel over a button shields the button, and a label on a
+// button passes the press to its button. Fully faded widgets take nothing.
+#include <cstdint>
+#include <map>
+
+#include "engine/World.h"
+#include "engine/ui/WidgetTree.h"
+
+namespace hb::engine {
+
+class WidgetInput : public WorldSystem {
+public:
+    WidgetInput();
+    ~WidgetInput() override;
+
+    void afterLateUpdate() override;
+
+    // A pointer holds this widget now (drawn pressed).
+    bool isHeld(const GameObject& object) const;
+    // The frame size the pointers' fractions are measured in (the renderer's).
+    static void frameSize(int& width, int& height);
+
+    // The widget a pointer at frame pixels x, y would take, or nullptr.
+    static GameObject* widgetAt(const std::vector<ui::PlacedWidget>& placed, float x, float y);
+
+private:
+    std::map<std::int64_t, Ref<GameObject>> held_;
+};
+
+}  // namespace hb::engine

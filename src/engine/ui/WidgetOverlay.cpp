@@ -1,0 +1,126 @@
+#include "engine/ui/WidgetOverlay.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+
+#include "engine/World.h"
+#include "engine/ui/TextDrawing.h"
+#include "engine/ui/WidgetInput.h"
+#include "engine/ui/WidgetPainter.h"
+#include "engine/ui/WidgetTree.h"
+#include "platform/GUI.h"
+#include "platform/Log.h"
+
+namespace hb::engine::ui {
+
+namespace {
+
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// Latin with its European extensions, arrows and the shapes used on controls.
+const ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2013, 0x2026, 0x2190, 0x21FF,
+                           0x25A0, 0x25FF, 0x2600, 0x26FF, 0};
+
+// The ImGui context of this overlay is current while it exists in scope.
+class CurrentContext {
+public:
+    explicit CurrentContext(ImGuiContext* c) : previous_(ImGui::GetCurrentContext()) { ImGui::SetCurrentContext(c); }
+    ~CurrentContext() { ImGui::SetCurrentContext(previous_); }
+    CurrentContext(const CurrentContext&) = delete;
+    CurrentContext& operator=(const CurrentContext&) = delete;
+
+private:
+    ImGuiContext* previous_;
+};
+
+}  // namespace
+
+struct WidgetOverlay::FontSet {
+    Fonts fonts;
+};
+
+WidgetOverlay::WidgetOverlay() : fonts_(std::make_unique<FontSet>()) {}
+
+// The context and its fonts are made when the first frame with widgets is drawn.
+void WidgetOverlay::createContext() {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    context_ = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    if (std::filesystem::exists(kFontFile)) {
+        ImFontConfig config;
+        config.OversampleH = 2;
+        fonts_->fonts.small = io.Fonts->AddFontFromFileTTF(kFontFile, 22, &config, kGlyphs);
+        config.OversampleH = 1;
+        fonts_->fonts.large = io.Fonts->AddFontFromFileTTF(kFontFile, 64, &config, kGlyphs);
+    }
+    if (!fonts_->fonts.small) {
+        Log::warning(std::string("widgets: ") + kFontFile + " is missing; labels use the built-in font");
+        fonts_->fonts.small = io.Fonts->AddFontDefault();
+    }
+    ImGui::SetCurrentContext(previous);
+}
+
+WidgetOverlay::~WidgetOverlay() {
+    // GL objects are freed by releaseGl() while the context is current; here only ImGui's own.
+    if (backend_) {
+        CurrentContext scope(context_);
+        ImGui_ImplOpenGL3_Shutdown();
+        backend_ = false;
+    }
+    if (context_) ImGui::DestroyContext(context_);
+}
+
+bool WidgetOverlay::ensureBackend() {
+    if (backend_) return true;
+    if (failed_) return false;
+    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+        Log::error("widgets: Dear ImGui cannot draw with this OpenGL; the screens show no widgets");
+        failed_ = true;
+        return false;
+    }
+    backend_ = true;
+    return true;
+}
+
+void WidgetOverlay::releaseGl() {
+    if (!backend_) return;
+    CurrentContext scope(context_);
+    ImGui_ImplOpenGL3_Shutdown();
+    backend_ = false;
+}
+
+void WidgetOverlay::begin(int width, int height) {
+    width_ = width;
+    height_ = height;
+}
+
+void WidgetOverlay::end() {
+    World* world = World::currentOrNull();
+    if (!world || width_ <= 0 || height_ <= 0) return;
+    if (!context_) createContext();
+    CurrentContext scope(context_);
+    if (!ensureBackend()) return;
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(width_), static_cast<float>(height_));
+    io.DisplayFramebufferScale = ImVec2(1, 1);
+    io.DeltaTime = 1.0f / 60.0f;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui::NewFrame();
+
+    const WidgetInput* input = world->findSystem<WidgetInput>();
+    WidgetPainter painter(*ImGui::GetBackgroundDrawList(), *ImGui::GetForegroundDrawList(), fonts_->fonts, input);
+    for (const PlacedWidget& w : placeWidgets(*world, width_, height_)) painter.paint(w);
+    const float boxScale = std::sqrt(static_cast<float>(width_) * static_cast<float>(height_) / (1280.0f * 720.0f));
+    for (const GUI::Box& b : GUI::boxes()) painter.box(b.rect, b.text, boxScale);
+
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace hb::engine::ui

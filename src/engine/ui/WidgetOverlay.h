@@ -1,0 +1,33 @@
+#pragma once
+// Draws the world's widgets and the immediate-mode boxes over the 3D frame with Dear ImGui and
+// its OpenGL 3 back end, in DejaVu Sans, at the canvas layout fitted to the frame (see
+// CanvasLayout.h). Works in the window and off-screen alike, so screenshots show the screens.
+#include <memory>
+
+#include "engine/render/Renderer.h"
+
+struct ImGuiContext;
+
+namespace hb::engine::ui {
+
+class WidgetOverlay : public FrameOverlay {
+public:
+    WidgetOverlay();
+    ~WidgetOverlay() override;
+
+    void begin(int width, int height) override;
+    void end() override;
+    void releaseGl() override;
+
+private:
+    void createContext();
+    bool ensureBackend();
+
+    ImGuiContext* context_ = nullptr;
+    bool backend_ = false, failed_ = false;
+    int width_ = 0, height_ = 0;
+    struct FontSet;
+    std::unique_ptr<FontSet> fonts_;
+};
+
+}  // namespace hb::engine::ui

@@ -1,0 +1,35 @@
+#pragma once
+// Paints the placed widgets with Dear ImGui's draw lists: plain and sprite pictures with their
+// colour, opacity and fill, labels, buttons in their held and locked looks, outlines, and the
+// immediate-mode boxes of the frame.
+#include <vector>
+
+#include "engine/ui/TextDrawing.h"
+#include "engine/ui/WidgetTree.h"
+#include "platform/ui/Rect.h"
+
+struct ImDrawList;
+
+namespace hb::engine {
+class WidgetInput;
+}
+
+namespace hb::engine::ui {
+
+class WidgetPainter {
+public:
+    WidgetPainter(ImDrawList& list, ImDrawList& top, const Fonts& fonts, const WidgetInput* input)
+        : list_(list), top_(top), fonts_(fonts), input_(input) {}
+
+    void paint(const PlacedWidget& w);
+    // A framed translucent box in frame pixels with its text at the top centre.
+    void box(const Rect& r, const std::string& text, float scale);
+
+private:
+    ImDrawList& list_;
+    ImDrawList& top_;  // over everything (open drop-down lists)
+    const Fonts& fonts_;
+    const WidgetInput* input_;
+};
+
+}  // namespace hb::engine::ui
