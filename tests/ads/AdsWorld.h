@@ -11,6 +11,8 @@
 #include "ads/AdManager.h"
 #include "engine/World.h"
 #include "engine/ads/AdSimulator.h"
+#include "level/AdDisplayPoints.h"
+#include "menus/AdsHandover.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ads/LocalClock.h"
@@ -29,7 +31,12 @@ protected:
         hb::LocalClock::clearFixed();
         hb::Log::clearCaptured();
     }
-    ~AdsWorld() override { hb::LocalClock::clearFixed(); }
+    // The manager plugged itself into the level and menus; later tests start unplugged.
+    ~AdsWorld() override {
+        hb::LocalClock::clearFixed();
+        AdDisplayPoints::unplug();
+        hb::menus::setAdHooks({});
+    }
 
     hb::engine::ads::AdSimulator& sim() { return world.system<hb::engine::ads::AdSimulator>(); }
     hb::engine::ads::AdCounts& counts(Network n, AdKind k) { return sim().counts(n, k); }
