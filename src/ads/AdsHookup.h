@@ -1,5 +1,5 @@
 #pragma once
-// Plugs the ad manager into the level's display points and the menus' ad calls.
+// Plugs the ad manager into the menus' ad calls (go to level, consent).
 namespace hb {
 
 void plugInAdManager();
