@@ -3,7 +3,9 @@
 // that goes down on a usable widget holds it; a button is pressed (Button::press()) when the
 // pointer that held it comes up over it again, as a click or a tap. The topmost picture or
 // label under a pointer takes it: a panel over a button shields the button, and a label on a
-// button passes the press to its button. Fully faded widgets take nothing.
+// button passes the press to its button. Fully faded widgets take nothing. Sliders and scroll
+// bars follow the pointer that holds them; a drop-down opens on a press and picks the row a
+// press lands on.
 #include <cstdint>
 #include <map>
 
@@ -28,7 +30,14 @@ public:
     static GameObject* widgetAt(const std::vector<ui::PlacedWidget>& placed, float x, float y);
 
 private:
-    std::map<std::int64_t, Ref<GameObject>> held_;
+    bool pressOpenLists(const std::vector<ui::PlacedWidget>& placed, std::int64_t id, float x, float y,
+                        float frameHeight);
+
+    struct Hold {
+        Ref<GameObject> object;
+        int row = -1;  // a row of the object's open drop-down list
+    };
+    std::map<std::int64_t, Hold> held_;
 };
 
 }  // namespace hb::engine
