@@ -5,6 +5,7 @@
 
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/PhysicsRays.h"
 #include "platform/Time.h"
 
 namespace hb::engine {
@@ -25,7 +26,16 @@ struct LayerRay : btCollisionWorld::ClosestRayResultCallback {
         auto* owner = static_cast<const ObjectOwner*>(o->getUserPointer());
         if (!owner) return false;
         if (owner->collider && owner->collider->trigger && !triggers_) return false;
-        return (static_cast<unsigned>(mask_) >> (impl_.layerOf(o) & 31)) & 1u;
+        if (!((static_cast<unsigned>(mask_) >> (impl_.layerOf(o) & 31)) & 1u)) return false;
+        // Lone boxes are tested exactly here; Bullet's test would only be close.
+        bool box = false;
+        btScalar fraction;
+        btVector3 normal;
+        if (rayAgainstBox(*o, m_rayFromWorld, m_rayToWorld, m_closestHitFraction, box, fraction, normal)) {
+            btCollisionWorld::LocalRayResult r(o, nullptr, normal, fraction);
+            const_cast<LayerRay*>(this)->addSingleResult(r, true);
+        }
+        return !box;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;

@@ -2,9 +2,13 @@
 // colliders' settings, and the colliders learn their ground hits, spin and visible pose.
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/PhysicsRays.h"
 #include "engine/physics/PhysicsShapes.h"
 #include "platform/PhysicsWheel.h"
 #include "platform/Time.h"
@@ -19,7 +23,9 @@ constexpr float kTwoPi = 6.283185307179586f;
 struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
     WheelRay(const btVector3& from, const btVector3& to, const PhysicsWorld::Impl& impl,
              const BodyRec& self)
-        : ClosestRayResultCallback(from, to), impl_(impl), self_(self) {}
+        : ClosestRayResultCallback(from, to), impl_(impl), self_(self) {
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -29,7 +35,15 @@ struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
             return false;
         if (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
         const int mine = self_.layer & 31, theirs = impl_.layerOf(o) & 31;
-        return (impl_.layerMask[mine] >> theirs) & 1u;
+        if (!((impl_.layerMask[mine] >> theirs) & 1u)) return false;
+        bool box = false;
+        btScalar fraction;
+        btVector3 normal;
+        if (rayAgainstBox(*o, m_rayFromWorld, m_rayToWorld, m_closestHitFraction, box, fraction, normal)) {
+            btCollisionWorld::LocalRayResult r(o, nullptr, normal, fraction);
+            const_cast<WheelRay*>(this)->addSingleResult(r, true);
+        }
+        return !box;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -77,8 +91,10 @@ struct WheelMount {
 WheelMount mountOf(const BodyRec& b, const WheelCollider& w) {
     const Pose rel = relativePose(poseOf(b.rigidbody->gameObject()), poseOf(w.gameObject()));
     const Vec3 scale = w.gameObject().transform.lossyScale();
+    // Bullet rolls a wheel forward along normal x axle, so the axle points to the left for the
+    // wheel to drive along the object's +z.
     return {toBt(rel.position + rel.rotation * (w.center * scale) - b.centerOfMass),
-            toBt(rel.rotation * Vec3(0, -1, 0)), toBt(rel.rotation * Vec3(1, 0, 0))};
+            toBt(rel.rotation * Vec3(0, -1, 0)), toBt(rel.rotation * Vec3(-1, 0, 0))};
 }
 
 void applySettings(btWheelInfo& info, const WheelCollider& w, const WheelMount& mount,
@@ -101,6 +117,38 @@ void applySettings(btWheelInfo& info, const WheelCollider& w, const WheelMount& 
     const float brake = std::max(w.brakeTorque, 0.0f);
     info.m_brake = brake / info.m_wheelsRadius * dt;
     info.m_engineForce = brake > 0 ? 0 : w.motorTorque / info.m_wheelsRadius;
+}
+
+// Bullet's brakes answer a step's pull in one pass shared among the wheels, which leaves a
+// little of it over: a braked vehicle on a slope creeps a centimetre a second. Near a
+// standstill a few more passes over the braked wheels take out what is left, each wheel
+// within its brake.
+void settleBrakes(btRaycastVehicle& car, btRigidBody& body) {
+    constexpr float kHoldingSpeed = 0.3f;  // m/s at the tyre; above it the brakes only slow
+    const int n = car.getNumWheels();
+    std::vector<btScalar> used(static_cast<std::size_t>(n), 0);
+    for (int pass = 0; pass < 4; ++pass) {
+        for (int i = 0; i < n; ++i) {
+            btWheelInfo& w = car.getWheelInfo(i);
+            if (!w.m_raycastInfo.m_isInContact || w.m_engineForce != 0 || w.m_brake <= 0) continue;
+            const btVector3& normal = w.m_raycastInfo.m_contactNormalWS;
+            btVector3 rolling = w.m_worldTransform.getBasis().getColumn(0).cross(normal);
+            if (rolling.length2() < 1e-8f) continue;
+            rolling.normalize();
+            const btVector3 rel = w.m_raycastInfo.m_contactPointWS - body.getCenterOfMassPosition();
+            const btScalar along = body.getVelocityInLocalPoint(rel).dot(rolling);
+            if (btFabs(along) > kHoldingSpeed) continue;
+            const btVector3 arm = rel.cross(rolling);
+            const btScalar resistance =
+                body.getInvMass() + rolling.dot((body.getInvInertiaTensorWorld() * arm).cross(rel));
+            if (resistance <= 0) continue;
+            btScalar impulse = -along / resistance;
+            const btScalar room = w.m_brake - btFabs(used[static_cast<std::size_t>(i)]);
+            impulse = btMax(-room, btMin(room, impulse));
+            used[static_cast<std::size_t>(i)] += impulse;
+            body.applyImpulse(rolling * impulse, rel);
+        }
+    }
 }
 
 }  // namespace
@@ -148,6 +196,7 @@ void PhysicsWorld::Impl::vehicleBeforeStep(BodyRec& b, float dt) {
     btRigidBody& body = *b.body;
     if (b.gravity) body.setLinearVelocity(body.getLinearVelocity() + toBt(gravity) * dt);
     car.updateVehicle(dt);
+    settleBrakes(car, body);
 }
 
 void PhysicsWorld::Impl::vehicleAfterStep(BodyRec& b, float dt) {
@@ -159,9 +208,11 @@ void PhysicsWorld::Impl::vehicleAfterStep(BodyRec& b, float dt) {
         if (v.wheels[i]->removed) continue;
         auto& w = static_cast<WheelCollider&>(*v.wheels[i]->collider);
         const int index = static_cast<int>(i);
-        car.updateWheelTransform(index, false);
         btWheelInfo& info = car.getWheelInfo(index);
         const auto& ray = info.m_raycastInfo;
+        // Placing the wheel at the moved chassis forgets the contact; keep it first.
+        const bool inContact = ray.m_isInContact;
+        car.updateWheelTransform(index, false);
 
         WheelCollider::Contact& out = w.contact();
         out.posePosition = toVec(ray.m_hardPointWS + ray.m_wheelDirectionWS * ray.m_suspensionLength);
@@ -169,10 +220,10 @@ void PhysicsWorld::Impl::vehicleAfterStep(BodyRec& b, float dt) {
                            glm::angleAxis(static_cast<float>(info.m_rotation), Vec3(1, 0, 0));
         out.poseValid = true;
 
-        const bool grounded = ray.m_isInContact && !b.kinematic;
-        w.isGrounded = ray.m_isInContact;
+        const bool grounded = inContact && !b.kinematic;
+        w.isGrounded = inContact;
         w.rpm = b.kinematic ? 0 : static_cast<float>(info.m_deltaRotation) / dt * 60 / kTwoPi;
-        out.valid = ray.m_isInContact;
+        out.valid = inContact;
         if (!out.valid) {
             out.collider.reset();
             continue;

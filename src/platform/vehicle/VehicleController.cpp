@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
+#include "platform/vehicle/MobileControls.h"
 #include "platform/vehicle/VehicleSettings.h"
 
 namespace hb {
@@ -94,16 +95,20 @@ void VehicleController::readPlayer() {
         steer = override_.steer;
         brake = override_.brake;
     } else if (VehicleSettings::activePlayerVehicle.tryGet() == this) {
-        throttle = Input::getAxis("Vertical");
-        steer = Input::getAxis("Horizontal");
-        if (VehicleSettings::controlMode == MobileControlMode::Tilt) {
-            const float tilt = std::clamp(Input::acceleration().x * 2, -1.0f, 1.0f);
-            if (std::abs(tilt) > std::abs(steer)) steer = tilt;
-        }
-        driverHandbrake_ = Input::getButton("Jump") ? 1.0f : 0.0f;
+        // Keyboard and controller in every mode; the on-screen controls as the mode says.
+        // Whichever asks for more wins, so neither blocks the other.
+        auto stronger = [](float a, float b) { return std::abs(b) > std::abs(a) ? b : a; };
+        throttle = stronger(Input::getAxis("Vertical"), MobileControls::throttle());
+        steer = stronger(Input::getAxis("Horizontal"), MobileControls::steer(VehicleSettings::controlMode));
+        driverHandbrake_ = std::max(Input::getButton("Jump") ? 1.0f : 0.0f, MobileControls::handbrake());
     } else {
-        return;  // not driven by anyone: the inputs stay as the game set them
+        // Not driven by anyone: the inputs stay as the game set them, except what the player
+        // still held when the vehicle stopped being theirs.
+        if (drivenByPlayer_) throttleInput = steerInput = driverBrake_ = 0;
+        drivenByPlayer_ = false;
+        return;
     }
+    drivenByPlayer_ = true;
     if (!canControl) throttle = steer = brake = driverHandbrake_ = 0;
     // Pulling against the motion brakes; at a near standstill it changes gear.
     const float kmh = forwardSpeed() * kMsToKmh;

@@ -83,6 +83,7 @@ private:
     Override override_;
     float driverBrake_ = 0;      // brake the driver asks for by pulling against the motion
     float driverHandbrake_ = 0;
+    bool drivenByPlayer_ = false;  // the player or the override drove it last frame
 };
 
 }  // namespace hb

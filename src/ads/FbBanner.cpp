@@ -1,0 +1,5 @@
+#include "ads/FbBanner.h"
+
+namespace hb {
+HB_COMPONENT(FbBanner);
+}  // namespace hb

@@ -1,0 +1,8 @@
+#include "effects/HIDEME.h"
+
+#include "platform/GameObject.h"
+
+void HIDEME::hideMe() { gameObject().setActive(false); }
+
+void HIDEME::describe(hb::Describer<HIDEME>& d) { d.op("hideMe", &HIDEME::hideMe); }
+HB_COMPONENT(HIDEME);

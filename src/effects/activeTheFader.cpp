@@ -1,0 +1,18 @@
+#include "effects/activeTheFader.h"
+
+#include "level/ByName.h"
+#include "platform/PhysicsColliders.h"
+
+void activeTheFader::onTriggerEnter(hb::Collider& other) {
+    hb::GameObject& who = other.gameObject();
+    if (who.tag != myTag) return;
+    controller = byName::component(who, "manController");
+    fader->setActive(true);
+}
+
+void activeTheFader::describe(hb::Describer<activeTheFader>& d) {
+    d.field("fader", &activeTheFader::fader);
+    d.field("myTag", &activeTheFader::myTag);
+    d.field("controller", &activeTheFader::controller);
+}
+HB_COMPONENT(activeTheFader);

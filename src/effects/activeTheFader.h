@@ -1,0 +1,19 @@
+#pragma once
+// A trigger that switches a fade object on when an object with the given tag (a passenger)
+// walks into it.
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+class activeTheFader : public hb::Component {
+public:
+    hb::Ref<hb::GameObject> fader;
+    std::string myTag;
+    // The `manController` of the last passenger that came in; nothing reads it.
+    hb::Ref<hb::Component> controller;
+
+    void onTriggerEnter(hb::Collider& other) override;
+
+    static void describe(hb::Describer<activeTheFader>& d);
+};

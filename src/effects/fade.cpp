@@ -1,0 +1,8 @@
+#include "effects/fade.h"
+
+#include "platform/GameObject.h"
+
+void fade::fadeOut() { gameObject().setActive(false); }
+
+void fade::describe(hb::Describer<fade>& d) { d.op("fadeOut", &fade::fadeOut); }
+HB_COMPONENT(fade);

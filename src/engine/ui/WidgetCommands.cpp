@@ -1,0 +1,94 @@
+// Automation for widgets, used as a player would:
+//   pick TARGET INDEX          picks option INDEX of the drop-down on TARGET (runs its bindings)
+//   slide TARGET VALUE         drags the slider or scroll bar on TARGET to VALUE (0 to 1)
+//   expect value TARGET VALUE  the drop-down's index, the slider's or scroll bar's value, or the
+//                              paged scroll view's page on TARGET
+// Like `click`, pick and slide fail unless the widget is active, switched on and interactable.
+#include <cmath>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/ScriptCommands.h"
+#include "engine/ScriptTargets.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/PagedScrollView.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Slider.h"
+
+namespace hb::engine {
+
+namespace {
+
+bool parseNumber(const std::string& s, float& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stof(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+CommandResult notUsable(const std::string& target) {
+    return {true, true, fmt::format("{} is not active or not interactable: a player cannot use it", target)};
+}
+
+CommandResult pick(ScriptContext&, const std::vector<std::string>& args) {
+    float index = 0;
+    if (args.size() != 2 || !parseNumber(args[1], index) || index != std::floor(index))
+        return {false, false, "usage: pick TARGET INDEX"};
+    std::string error;
+    GameObject* o = resolveTarget(args[0], error);
+    if (!o) return {false, false, error};
+    auto* list = o->getComponent<Dropdown>();
+    if (!list) return {false, false, fmt::format("{} has no drop-down", args[0])};
+    if (!list->isUsable()) return notUsable(args[0]);
+    const int i = static_cast<int>(index);
+    if (i < 0 || i >= list->options.length())
+        return {false, false, fmt::format("{} has no option {} ({} options)", args[0], i, list->options.length())};
+    list->press();
+    list->select(i);
+    return {};
+}
+
+CommandResult slide(ScriptContext&, const std::vector<std::string>& args) {
+    float v = 0;
+    if (args.size() != 2 || !parseNumber(args[1], v)) return {false, false, "usage: slide TARGET VALUE"};
+    std::string error;
+    GameObject* o = resolveTarget(args[0], error);
+    if (!o) return {false, false, error};
+    if (auto* s = o->getComponent<Slider>()) {
+        if (!s->isUsable()) return notUsable(args[0]);
+        s->slide(v);
+        return {};
+    }
+    if (auto* b = o->getComponent<Scrollbar>()) {
+        if (!b->isUsable()) return notUsable(args[0]);
+        b->slide(v);
+        return {};
+    }
+    return {false, false, fmt::format("{} has no slider or scroll bar", args[0])};
+}
+
+CommandResult expectValue(ScriptContext&, const std::vector<std::string>& args) {
+    float want = 0;
+    if (!parseNumber(args[1], want)) return {false, false, "usage: expect value TARGET NUMBER"};
+    std::string error;
+    GameObject* o = resolveTarget(args[0], error);
+    if (!o) return {false, false, error};
+    float have = 0;
+    if (auto* d = o->getComponent<Dropdown>()) have = static_cast<float>(d->value);
+    else if (auto* s = o->getComponent<Slider>()) have = s->value;
+    else if (auto* b = o->getComponent<Scrollbar>()) have = b->value;
+    else if (auto* p = o->getComponent<PagedScrollView>()) have = static_cast<float>(p->currentPage());
+    else return {false, false, fmt::format("{} has no widget with a value", args[0])};
+    return {true, std::abs(have - want) > 1e-4f, fmt::format("value of {} is {}, expected {}", args[0], have, args[1])};
+}
+
+[[maybe_unused]] const bool kPick = registerScriptCommand("pick", pick);
+[[maybe_unused]] const bool kSlide = registerScriptCommand("slide", slide);
+[[maybe_unused]] const bool kValue = registerScriptExpectation("value", 2, expectValue);
+
+}  // namespace
+}  // namespace hb::engine

@@ -1,0 +1,39 @@
+#pragma once
+// The automation's driver: steers a vehicle to a point through the vehicle's own inputs (the
+// input override), forward or backing up, and stops it there. Nothing is moved by hand, so the
+// run is the physics a player's drive would be.
+//
+// Steering is pure pursuit with the target as the look-ahead point; speed follows a braking
+// curve toward the target, and a target overshot a little is crept back to in the other gear.
+#include "platform/Math.h"
+
+namespace hb {
+class VehicleController;
+}
+
+namespace hb::engine {
+
+class Autopilot {
+public:
+    static constexpr float kArriveDistance = 0.5f;  // metres, on the ground plane
+    static constexpr float kStoppedKmh = 1;
+
+    Autopilot(VehicleController& vehicle, bool reverse);
+    // Sets the vehicle's inputs for this frame; true once it stands at the target.
+    bool drive(const Vec3& target);
+    // Gives the vehicle back to its driver.
+    void release();
+    // Metres from the target on the ground plane.
+    float distanceTo(const Vec3& target) const;
+
+private:
+    VehicleController& vehicle_;
+    bool reverse_;
+    float wheelbase_ = 3;
+    float rearAxle_ = -1.5f;  // along the vehicle from its origin
+    int stuckFrames_ = 0;
+    float backingOff_ = 0;     // metres still to pull away before trying again
+    Vec3 backOffFrom_{0, 0, 0};
+};
+
+}  // namespace hb::engine

@@ -1,0 +1,108 @@
+// `drive TARGET [reverse]`: the autopilot takes the current vehicle (the package's active
+// player vehicle) to TARGET, forward or backing up, stops it there and hands it back. The line
+// fails when the vehicle is not standing there after 60 s of game time.
+#include <cmath>
+#include <exception>
+#include <string>
+#include <fmt/format.h>
+
+#include "engine/ScriptCommands.h"
+#include "engine/ScriptTargets.h"
+#include "engine/World.h"
+#include "engine/vehicle/Autopilot.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleSettings.h"
+
+namespace hb::engine {
+
+namespace {
+
+constexpr double kTimeLimit = 60;  // seconds of game time
+// A paused game would never use up game time; the wall of frames stops the line anyway.
+constexpr int kFrameLimit = 60 * 60 * 10;
+
+CommandResult drive(ScriptContext& ctx, const std::vector<std::string>& args) {
+    CommandResult r;
+    if (args.empty() || args.size() > 2 || (args.size() == 2 && args[1] != "reverse")) {
+        r.ok = false;
+        r.message = "usage: drive TARGET [reverse]";
+        return r;
+    }
+    std::string error;
+    GameObject* target = resolveTarget(args[0], error);
+    if (!target) {
+        r.ok = false;
+        r.message = error;
+        return r;
+    }
+    VehicleController* vehicle = VehicleSettings::activePlayerVehicle.tryGet();
+    if (!vehicle) {
+        r.ok = false;
+        r.message = "drive: there is no current vehicle (VehicleSettings.activePlayerVehicle is empty)";
+        return r;
+    }
+    Ref<VehicleController> keep(vehicle);
+    Ref<GameObject> goal(target);
+    Vec3 where = target->transform.position();
+    Autopilot pilot(*vehicle, args.size() == 2);
+    const double start = ctx.world.clock().time;
+    for (int frame = 0; frame < kFrameLimit && ctx.world.clock().time - start <= kTimeLimit; ++frame) {
+        if (GameObject* g = goal.tryGet()) where = g->transform.position();
+        VehicleController* v = keep.tryGet();
+        if (!v) {
+            r.failed = true;
+            r.message = fmt::format("drive {}: the vehicle was destroyed on the way", args[0]);
+            return r;
+        }
+        if (pilot.drive(where)) {
+            pilot.release();
+            return r;
+        }
+        ctx.runFrame();
+    }
+    VehicleController* v = keep.tryGet();
+    r.failed = true;
+    if (!v) {
+        r.message = fmt::format("drive {}: the vehicle was destroyed on the way", args[0]);
+        return r;
+    }
+    r.message = fmt::format("drive {}: not there after {} s: {:.2f} m away at {:.1f} km/h{}", args[0],
+                            kTimeLimit, pilot.distanceTo(where), v->speed,
+                            v->canControl ? "" : " (its canControl is off)");
+    pilot.release();
+    return r;
+}
+
+// `expect near TARGET TARGET2 METRES`: TARGET stands within METRES of TARGET2 on the ground
+// plane (heights differ: a vehicle's origin rides above the marker it parks on).
+CommandResult near(ScriptContext&, const std::vector<std::string>& args) {
+    CommandResult r;
+    std::string error;
+    GameObject* a = resolveTarget(args[0], error);
+    GameObject* b = a ? resolveTarget(args[1], error) : nullptr;
+    float limit = 0;
+    bool number = false;
+    try {
+        std::size_t used = 0;
+        limit = std::stof(args[2], &used);
+        number = used == args[2].size() && limit >= 0;
+    } catch (const std::exception&) {
+    }
+    if (!a || !b || !number) {
+        r.ok = false;
+        r.message = !number ? fmt::format("expect near: \"{}\" is not a distance in metres", args[2]) : error;
+        return r;
+    }
+    Vec3 d = a->transform.position() - b->transform.position();
+    d.y = 0;
+    const float dist = glm::length(d);
+    r.failed = !(dist <= limit);
+    r.message = fmt::format("{} is {:.3f} m from {}, expected at most {}", args[0], dist, args[1], args[2]);
+    return r;
+}
+
+[[maybe_unused]] const bool kDrive = registerScriptCommand("drive", drive);
+[[maybe_unused]] const bool kNear = registerScriptExpectation("near", 3, near);
+
+}  // namespace
+}  // namespace hb::engine

@@ -1,0 +1,17 @@
+#pragma once
+// Turns the pages of a paged scroll view on its own object every 5 seconds, back to the first
+// after page `limit`.
+#include "platform/Component.h"
+
+class ChangeMyScreen : public hb::Component {
+public:
+    // The paged scroll view on this object (taken at start; reached by its field and operation
+    // names, `index` and `screenChange`).
+    hb::Ref<hb::Component> scrool;
+    int limit = 0;  // last page index
+
+    void start() override;
+    void ChangeIndex();
+
+    static void describe(hb::Describer<ChangeMyScreen>& d);
+};

@@ -1,0 +1,11 @@
+#pragma once
+// The on-screen driving controls belong to the current vehicle's door controller
+// (`gateManager.instance`, with `hideControls` and `showControls`). The level run reaches it
+// through its class-wide instance; in a scene without a door controller there are no controls
+// to hide or show, and these calls do nothing.
+namespace DrivingControls {
+
+void hide();
+void show();
+
+}  // namespace DrivingControls

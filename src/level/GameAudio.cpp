@@ -1,0 +1,17 @@
+#include "level/GameAudio.h"
+
+#include "platform/AudioListener.h"
+#include "platform/Prefs.h"
+#include "platform/Time.h"
+
+namespace GameAudio {
+
+void muteAll() { hb::AudioListener::volume = 0; }
+void unmuteAll() { hb::AudioListener::volume = 1; }
+
+void applySoundSetting() {
+    if (hb::Prefs::getInt("Sound") == 0 && hb::Time::timeScale() != 0) unmuteAll();
+    else muteAll();
+}
+
+}  // namespace GameAudio

@@ -1,0 +1,8 @@
+#include "level/LoadNextLevel.h"
+
+#include "platform/SceneManager.h"
+
+void LoadNextLevel::start() { hb::SceneManager::loadScene(1); }
+
+void LoadNextLevel::describe(hb::Describer<LoadNextLevel>&) {}
+HB_COMPONENT(LoadNextLevel);

@@ -1,0 +1,8 @@
+#include "level/SceenChange.h"
+
+#include "platform/SceneManager.h"
+
+void SceenChange::start() { hb::SceneManager::loadScene(1); }
+
+void SceenChange::describe(hb::Describer<SceenChange>&) {}
+HB_COMPONENT(SceenChange);

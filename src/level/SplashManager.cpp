@@ -1,0 +1,10 @@
+#include "level/SplashManager.h"
+
+#include "platform/SceneManager.h"
+
+void SplashManager::start() { invoke("startGame", 4); }
+
+void SplashManager::startGame() { hb::SceneManager::loadScene("startMenu"); }
+
+void SplashManager::describe(hb::Describer<SplashManager>& d) { d.op("startGame", &SplashManager::startGame); }
+HB_COMPONENT(SplashManager);

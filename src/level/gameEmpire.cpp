@@ -1,0 +1,8 @@
+#include "level/gameEmpire.h"
+
+void gameEmpire::describe(hb::Describer<gameEmpire>& d) {
+    d.shared("instance", &gameEmpire::instance);
+    d.field("levelTimes", &gameEmpire::levelTimes);
+    d.field("levelObjectives", &gameEmpire::levelObjectives);
+}
+HB_ASSET(gameEmpire);

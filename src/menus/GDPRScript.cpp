@@ -1,0 +1,44 @@
+#include "menus/GDPRScript.h"
+
+#include "menus/AdsHandover.h"
+#include "menus/WebPage.h"
+#include "platform/GameObject.h"
+#include "platform/Prefs.h"
+#include "platform/SceneManager.h"
+
+namespace hb {
+
+void GDPRScript::awake() {
+    if (Prefs::getInt("GDPRPenal") == 1) {
+        PrivacyPenal->setActive(false);
+        invoke("PlayScene", 2);
+    }
+}
+
+void GDPRScript::answer(bool consent) {
+    menus::passVideoAdsMetadata("gdpr", "consent", consent ? "true" : "false");
+    Prefs::setInt("AdmobGdpr", consent ? 1 : 0);
+    Prefs::setInt("GDPRPenal", 1);
+    Prefs::save();
+    PrivacyPenal->setActive(false);
+    invoke("PlayScene", 2);
+}
+
+void GDPRScript::AcceptGdprButton() { answer(true); }
+void GDPRScript::RejectGdprButton() { answer(false); }
+
+void GDPRScript::PrivacyLink() { menus::openWebPage(PrivacyPolicyURL, "GDPRScript"); }
+
+void GDPRScript::PlayScene() { SceneManager::loadScene(1); }
+
+void GDPRScript::describe(Describer<GDPRScript>& d) {
+    d.field("PrivacyPenal", &GDPRScript::PrivacyPenal);
+    d.field("PrivacyPolicyURL", &GDPRScript::PrivacyPolicyURL);
+    d.op("AcceptGdprButton", &GDPRScript::AcceptGdprButton);
+    d.op("RejectGdprButton", &GDPRScript::RejectGdprButton);
+    d.op("PrivacyLink", &GDPRScript::PrivacyLink);
+    d.op("PlayScene", &GDPRScript::PlayScene);
+}
+HB_COMPONENT(GDPRScript);
+
+}  // namespace hb

@@ -1,0 +1,16 @@
+#pragma once
+// Opening pages from the menus. Only web addresses (http:// or https://) are handed to the
+// browser; anything else set in a scene is reported in the log and ignored, so a mistyped
+// setting can never launch a local file or program.
+#include <string>
+
+namespace hb::menus {
+
+// The store's identifier of this game; the rating page appends it to its address.
+inline constexpr const char* kPackageIdentifier = "games.haulbay.truckparking";
+
+bool isWebPage(const std::string& address);
+// Opens the page; returns false (with a log line) when the address is not a web page.
+bool openWebPage(const std::string& address, const char* who);
+
+}  // namespace hb::menus

@@ -1,0 +1,29 @@
+#include "missions/iamDown.h"
+
+#include "missions/LevelReports.h"
+#include "platform/GameObject.h"
+#include "platform/PhysicsColliders.h"
+
+namespace hb {
+
+void iamDown::start() { resetbtn = findObject("reset"); }
+
+void iamDown::onCollisionEnter(const Collision& collision) {
+    if (!collision.gameObject || !collision.gameObject->compareTag("env")) return;
+    if (!compareTag("cargo")) return;
+    transform().setParent(nullptr);
+    // Marked so that the failure starts only once.
+    gameObject().tag = "change";
+    if (resetbtn) resetbtn->setActive(false);
+    invoke("fail", 3.0f);
+}
+
+void iamDown::fail() { LevelReports::levelFailed(); }
+
+void iamDown::describe(Describer<iamDown>& d) {
+    d.field("resetbtn", &iamDown::resetbtn);
+    d.op("fail", &iamDown::fail);
+}
+HB_COMPONENT(iamDown);
+
+}  // namespace hb

@@ -1,0 +1,178 @@
+// The gameplay scene as the level designers build it: the committed files are what the level
+// descriptions make, the coaches are put together the way level setup, the bays and the
+// passengers expect, every level has a spawn point and a goal, and every coach drives.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "engine/SceneLoader.h"
+#include "engine/World.h"
+#include "platform/GameObject.h"
+#include "platform/Physics.h"
+#include "platform/Render.h"
+#include "platform/Time.h"
+#include "platform/vehicle/VehicleController.h"
+
+using namespace hb;
+
+namespace {
+
+const std::string kSource = HAULBAY_SOURCE_DIR;
+const std::string kAssets = kSource + "/assets";
+
+struct Coach {
+    const char* name;
+    int wheels;
+};
+const Coach kCoaches[] = {{"p1", 4}, {"p2", 4}, {"p3", 6}, {"p4", 6}, {"p5", 6}};
+
+GameObject* child(GameObject* o, std::size_t i) {
+    return o && i < o->children().size() ? o->children()[i] : nullptr;
+}
+
+GameObject* find(GameObject* root, const std::string& path) {
+    if (!root) return nullptr;
+    Transform* t = root->transform.find(path);
+    return t ? &t->gameObject() : nullptr;
+}
+
+bool isTrigger(GameObject* o) {
+    auto* c = o ? o->getComponent<BoxCollider>() : nullptr;
+    return c && c->isTrigger;
+}
+
+class GameplayScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.setAssetRoot(kAssets);
+        result = engine::SceneLoader::loadFile(world, kAssets + "/scenes/gameplay.json");
+        ASSERT_TRUE(result.ok()) << result.errors.front();
+    }
+    GameObject* root(const std::string& name) const {
+        for (GameObject* r : result.roots)
+            if (r->name == name) return r;
+        return nullptr;
+    }
+    engine::World world;
+    engine::SceneLoader::Result result;
+};
+
+TEST(GameplaySceneFiles, CommittedFilesMatchTheLevelDescriptions) {
+    const std::string cmd = "python3 " + kSource + "/tools/levelgen/build.py --check --assets " + kAssets;
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << "run: python3 tools/levelgen/build.py";
+}
+
+TEST_F(GameplayScene, CoachesAreBuiltAsLevelSetupAndTheBaysExpect) {
+    GameObject* holder = root("Vehicles");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->children().size(), 5u);
+    std::set<float> masses, powers, speeds;
+    for (std::size_t i = 0; i < 5; ++i) {
+        const Coach& c = kCoaches[i];
+        SCOPED_TRACE(c.name);
+        GameObject* v = holder->children()[i];
+        EXPECT_EQ(v->name, c.name);
+        EXPECT_FALSE(v->activeSelf()) << "a coach waits switched off until it stands at its spawn point";
+        EXPECT_EQ(v->tag, "Player");
+        ASSERT_NE(v->getComponent<Rigidbody>(), nullptr);
+        ASSERT_NE(v->getComponent<BoxCollider>(), nullptr) << "the bays test the collider on the controller's object";
+        auto* vc = v->getComponent<VehicleController>();
+        ASSERT_NE(vc, nullptr);
+        EXPECT_EQ(vc->wheels.size(), static_cast<std::size_t>(c.wheels));
+        EXPECT_EQ(v->getComponentsInChildren<WheelCollider>(true).size(), static_cast<std::size_t>(c.wheels));
+        masses.insert(v->getComponent<Rigidbody>()->mass);
+        powers.insert(vc->power);
+        speeds.insert(vc->topSpeed);
+
+        GameObject* seats = child(child(v, 0), 0);
+        ASSERT_NE(seats, nullptr);
+        EXPECT_GE(seats->children().size(), 10u) << "every level seats its passengers in seats 0 to 9";
+        for (GameObject* s : seats->children()) EXPECT_TRUE(isTrigger(s)) << s->path();
+
+        GameObject* action = child(v, 5);
+        ASSERT_NE(action, nullptr);
+        EXPECT_NE(action->getComponent<Camera>(), nullptr) << "child 5 is the action camera";
+        EXPECT_FALSE(action->activeSelf());
+
+        auto hitches = 0;
+        for (auto* col : v->getComponentsInChildren<BoxCollider>(true))
+            if (col->gameObject().tag == "Joint_01") hitches += col->isTrigger;
+        EXPECT_EQ(hitches, 1) << "one tow hitch collider";
+
+        GameObject* cargo = find(v, "CargoHolder");
+        ASSERT_NE(cargo, nullptr);
+        EXPECT_EQ(cargo->children().size(), 10u) << "one cargo set per level, in level order";
+        for (auto* piece : cargo->getComponentsInChildren<Rigidbody>(true))
+            EXPECT_EQ(piece->gameObject().tag, "cargo");
+    }
+    EXPECT_EQ(masses.size(), 5u);
+    EXPECT_EQ(powers.size(), 5u);
+    EXPECT_EQ(speeds.size(), 5u);
+}
+
+TEST_F(GameplayScene, EveryLevelHasItsSpawnPointAndGoal) {
+    GameObject* spawns = root("SpawnPoints");
+    GameObject* levels = root("Levels");
+    ASSERT_NE(spawns, nullptr);
+    ASSERT_NE(levels, nullptr);
+    ASSERT_EQ(spawns->children().size(), 10u);
+    ASSERT_EQ(levels->children().size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        GameObject* level = levels->children()[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(level->name);
+        EXPECT_FALSE(level->activeSelf()) << "level setup switches on only the level played";
+        if (i < 5) {
+            GameObject* trailer = find(level, "Trailer");
+            ASSERT_NE(trailer, nullptr);
+            EXPECT_EQ(trailer->tag, "Trailer");
+            EXPECT_TRUE(isTrigger(find(level, "TruckBay/Trigger1")));
+            EXPECT_TRUE(isTrigger(find(level, "TruckBay/Trigger2")));
+            EXPECT_TRUE(isTrigger(find(level, "Trailer/Coupling")));
+        } else {
+            GameObject* first = find(level, "Stop1");
+            ASSERT_NE(first, nullptr);
+            EXPECT_TRUE(first->activeSelf());
+            EXPECT_TRUE(isTrigger(first));
+        }
+        EXPECT_NE(find(level, "Checkpoints"), nullptr);
+    }
+}
+
+TEST_F(GameplayScene, GroundAndSceneryAreTaggedForFallingCargo) {
+    GameObject* ground = find(root("Environment"), "Ground");
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground->tag, "env");
+    for (GameObject* level : root("Levels")->children())
+        for (GameObject* s : find(level, "Scenery")->children()) EXPECT_EQ(s->tag, "env") << s->path();
+}
+
+// Each coach on open ground: full throttle takes it forward, steering right turns it right,
+// and it stays on its wheels.
+TEST(GameplayCoaches, EveryCoachDrivesForwardAndSteers) {
+    for (const Coach& c : kCoaches) {
+        SCOPED_TRACE(c.name);
+        engine::World world;
+        world.setAssetRoot(kAssets);
+        GameObject& g = createObject("Ground");
+        g.addComponent<BoxCollider>().size = {1000, 2, 1000};
+        g.transform.setPosition({0, -1, 0});
+        std::vector<std::string> errors;
+        GameObject* v = engine::SceneLoader::instantiatePrefab(world, std::string("prefabs/vehicles/") + c.name + ".json", errors);
+        ASSERT_NE(v, nullptr) << (errors.empty() ? "" : errors.front());
+        v->transform.setPosition({0, 0.05f, 0});
+        auto* vc = v->getComponent<VehicleController>();
+        vc->setInputOverride(1, 0, 0);
+        for (int f = 0; f < 240; ++f) world.frame(1.0f / 60);
+        const Vec3 straight = v->transform.position();
+        EXPECT_GT(straight.z, 10) << "full throttle drives forward";
+        EXPECT_LT(std::abs(straight.x), 1.5f);
+        vc->setInputOverride(0.4f, 1, 0);
+        for (int f = 0; f < 180; ++f) world.frame(1.0f / 60);
+        EXPECT_GT(v->transform.position().x, straight.x + 2) << "steering right turns right";
+        EXPECT_GT(glm::dot(v->transform.rotation() * Vec3(0, 1, 0), Vec3(0, 1, 0)), 0.95f) << "stays upright";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+// The automation's autopilot drives a truck to a point through its own inputs and stops there.
+#include <gtest/gtest.h>
+
+#include "VehicleScene.h"
+#include "engine/vehicle/Autopilot.h"
+
+using namespace hb;
+using namespace hb::test;
+
+namespace {
+
+struct Trip {
+    bool arrived = false;
+    float seconds = 0;
+    float missedBy = 0;
+};
+
+Trip driveTo(engine::World& world, TruckParts& t, Vec3 target, bool reverse) {
+    engine::Autopilot pilot(*t.controller, reverse);
+    Trip trip;
+    for (int frame = 0; frame < 60 * 60 && !trip.arrived; ++frame) {
+        trip.arrived = pilot.drive(target);
+        if (!trip.arrived) world.frame(kFrame);
+        trip.seconds = static_cast<float>(frame) * kFrame;
+    }
+    pilot.release();
+    trip.missedBy = pilot.distanceTo(target);
+    return trip;
+}
+
+}  // namespace
+
+TEST(Autopilot, DrivesToAPointAndBacksUpToAnother) {
+    struct Leg {
+        Vec3 target;
+        bool reverse;
+        float atMost;  // seconds
+    };
+    const Leg legs[] = {
+        {{0, 0, 60}, false, 25},   // straight ahead
+        {{0, 0, 45}, true, 25},    // 15 m straight back
+        {{12, 0, 100}, false, 25}, // ahead and off to the right
+        {{9, 0, 85}, true, 30},    // back and to the left of the way
+    };
+    engine::World world;
+    PlayerInput input;
+    ground(2000);
+    TruckParts t = truck("Truck");
+    runSeconds(world, 1);
+    for (const Leg& leg : legs) {
+        const Trip trip = driveTo(world, t, leg.target, leg.reverse);
+        EXPECT_TRUE(trip.arrived) << leg.target.x << "," << leg.target.z;
+        EXPECT_LE(trip.missedBy, engine::Autopilot::kArriveDistance) << leg.target.z;
+        EXPECT_LT(trip.seconds, leg.atMost) << leg.target.z;
+        EXPECT_LT(t.controller->speed, engine::Autopilot::kStoppedKmh);
+        EXPECT_FALSE(t.controller->hasInputOverride());
+    }
+}
+
+TEST(Autopilot, BacksUpFacingTheWayItCame) {
+    engine::World world;
+    PlayerInput input;
+    ground(2000);
+    TruckParts t = truck("Truck");
+    runSeconds(world, 1);
+    const Trip trip = driveTo(world, t, {0, 0, -15}, true);
+    EXPECT_TRUE(trip.arrived);
+    // Backed straight: still facing +z, never turned round.
+    EXPECT_NEAR(math::deltaAngle(0, t.root->transform.eulerAngles().y), 0, 3);
+}

@@ -1,0 +1,72 @@
+// `drive` in the program itself: the check scene's scripts run headless, and the same script
+// run twice ends with the truck in the same place to the last printed digit.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include <sys/wait.h>
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+ProgramRun play(const std::string& script) {
+    const std::string source = HAULBAY_SOURCE_DIR;
+    const std::string line = std::string("HAULBAY_QUIET=1 '") + HAULBAY_BINARY +
+                             "' --headless --prefs :memory: --assets '" + source +
+                             "/tests/vehicle/assets' --script '" + source + "/tests/vehicle/scripts/" +
+                             script + "' 2>&1";
+    ProgramRun run;
+    FILE* pipe = popen(line.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// The lines `print` wrote ("NAME = VALUE").
+std::string printed(const std::string& output) {
+    std::string out;
+    std::size_t at = 0;
+    while (at < output.size()) {
+        std::size_t end = output.find('\n', at);
+        if (end == std::string::npos) end = output.size();
+        const std::string line = output.substr(at, end - at);
+        if (line.find(" = ") != std::string::npos) out += line + "\n";
+        at = end + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(DriveCommand, DrivesThereAndBackAndTheSameRunEndsInTheSamePlace) {
+    const ProgramRun first = play("drive.hbs");
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(first.output.find("4 passed, 0 failed"), std::string::npos) << first.output;
+    const ProgramRun second = play("drive.hbs");
+    ASSERT_NE(printed(first.output), "") << first.output;
+    EXPECT_EQ(printed(first.output), printed(second.output));
+}
+
+TEST(DriveCommand, FailsTheLineAfterSixtySecondsAndGoesOn) {
+    const ProgramRun run = play("drive_timeout.hbs");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("FAIL line 6"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("not there after 60 s"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("canControl is off"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("1 passed, 1 failed"), std::string::npos) << run.output;
+}
+
+TEST(DriveCommand, NoCurrentVehicleStopsTheScriptWithAMessage) {
+    const ProgramRun run = play("drive_errors.hbs");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("ERROR line 3"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("no current vehicle"), std::string::npos) << run.output;
+}

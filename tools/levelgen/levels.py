@@ -1,0 +1,177 @@
+"""One level's objects from its compact description (assets/levels/levelNN.json).
+
+Positions in a description are metres on the ground, [x, z], from the level's own origin;
+headings are degrees (0 faces +Z, 90 faces +X). The level's objects sit under its root, which
+stays switched off until level setup keeps it.
+"""
+import math
+import random
+
+import shapes
+from shapes import obj, shape, solid_box, yaw_of, rotate_y
+import props
+
+# Prefab files the levels place, by role.
+PREFABS = {
+    "trailer": "prefabs/vehicles/trailer.json",
+    "truckBay": "prefabs/props/truckBay.json",
+    "busStop": "prefabs/props/busStop.json",
+    "shelter": "prefabs/props/shelter.json",
+    "passenger": "prefabs/props/passenger.json",
+    "checkpoint": "prefabs/props/checkpoint.json",
+    "chevrons": "prefabs/props/chevrons.json",
+    "destination": "prefabs/props/destination.json",
+}
+
+ROAD_COLOR = "#45474d"
+HOUSE_COLORS = ["#c8b89a", "#a9b7c6", "#d6a77a", "#9fb89a", "#c9a0a0", "#b5b5b5"]
+
+
+def world(origin, at, y=0.0):
+    return [origin[0] + at[0], y, origin[1] + at[1]]
+
+
+def ahead(at, yaw, d):
+    return [at[0] + d * math.sin(math.radians(yaw)), at[1] + d * math.cos(math.radians(yaw))]
+
+
+def roads(desc):
+    width = desc.get("roadWidth", 10)
+    out = []
+    n = 0
+    for line in desc["roads"]:
+        for a, b in zip(line, line[1:]):
+            dx, dz = b[0] - a[0], b[1] - a[1]
+            length = math.hypot(dx, dz)
+            mid = [(a[0] + b[0]) / 2, 0.01, (a[1] + b[1]) / 2]
+            out.append(shape(f"Road{n:02d}", "box", mid, [width, 0.02, length + width], ROAD_COLOR,
+                             rotation=[0, yaw_of(dx, dz), 0], pattern="road", shadows=False))
+            n += 1
+    return obj("Roads", children=out)
+
+
+def segment_distance(p, a, b):
+    ax, az = b[0] - a[0], b[1] - a[1]
+    t = ((p[0] - a[0]) * ax + (p[1] - a[1]) * az) / max(ax * ax + az * az, 1e-9)
+    t = max(0.0, min(1.0, t))
+    return math.hypot(p[0] - a[0] - t * ax, p[1] - a[1] - t * az)
+
+
+def clear_of_roads(desc, p, margin):
+    for line in desc["roads"]:
+        for a, b in zip(line, line[1:]):
+            if segment_distance(p, a, b) < margin:
+                return False
+    return True
+
+
+def scenery(desc):
+    """Buildings and walls: the hand-placed ones, then houses scattered clear of the roads."""
+    out = []
+    for i, s in enumerate(desc.get("scenery", [])):
+        size = s["size"]
+        out.append(solid_box(f"Block{i:02d}", [s["at"][0], size[1] / 2, s["at"][1]], size,
+                             s.get("color", "#b5b5b5"), rotation=[0, s.get("yaw", 0), 0]))
+    houses = desc.get("houses")
+    if houses:
+        rng = random.Random(houses["seed"])
+        spread = houses.get("spread", 170)
+        width = desc.get("roadWidth", 10)
+        placed, tries = 0, 0
+        while placed < houses["count"] and tries < 4000:
+            tries += 1
+            p = [rng.uniform(-spread, spread), rng.uniform(-spread, spread)]
+            size = [rng.choice([8, 10, 12, 14]), rng.choice([5, 7, 9, 12]), rng.choice([8, 10, 12])]
+            if not clear_of_roads(desc, p, width / 2 + max(size) * 0.75 + 6):
+                continue
+            out.append(solid_box(f"House{placed:02d}", [p[0], size[1] / 2, p[1]], size,
+                                 rng.choice(HOUSE_COLORS), rotation=[0, rng.choice([0, 90, 15, 30]), 0]))
+            placed += 1
+    return obj("Scenery", children=out or None)
+
+
+def instance(prefab, name, at, yaw=0.0, y=0.0, **extra):
+    """A copy of a prefab file placed on the ground."""
+    o = {"prefab": prefab, "name": name, "position": shapes.r3([at[0], y, at[1]])}
+    if yaw:
+        o["rotation"] = [0, shapes.r3([yaw])[0], 0]
+    o.update(extra)
+    return o
+
+
+def checkpoints(desc):
+    out = [instance(PREFABS["checkpoint"], f"Checkpoint{i + 1}", c["at"], c.get("yaw", 0))
+           for i, c in enumerate(desc.get("checkpoints", []))]
+    return obj("Checkpoints", children=out or None)
+
+
+def chevrons_before(goal):
+    """Arrow sets on the approach to a goal, pointing at it."""
+    start = ahead(goal["at"], goal["yaw"], -(props.BAY_LENGTH / 2 + 14))
+    return instance(PREFABS["chevrons"], "Chevrons", start, goal["yaw"])
+
+
+def truck_items(desc):
+    t = desc["trailer"]
+    bay = desc["bay"]
+    yaw = t.get("yaw", 0)
+    nose = ahead(t["at"], yaw, 5.5)
+    arrow = props.trailer_arrow()
+    arrow["position"] = shapes.r3([nose[0], 4.5, nose[1]])
+    arrow["rotation"] = shapes.r3([90, yaw, 0])
+    fence = props.boundary(14, 5)
+    fence["position"] = shapes.r3([t["at"][0], 0, t["at"][1]])
+    fence["rotation"] = shapes.r3([0, yaw, 0])
+    return [instance(PREFABS["trailer"], "Trailer", t["at"], yaw, y=0.05),
+            obj("TrailerPoint", position=[t["at"][0], 0.05, t["at"][1]], rotation=[0, yaw, 0]),
+            arrow, fence,
+            instance(PREFABS["truckBay"], "TruckBay", bay["at"], bay["yaw"]),
+            chevrons_before(bay)]
+
+
+def stop_name(i):
+    return f"Stop{i + 1}"
+
+
+def beside(stop, x, z):
+    """A ground point beside a stop, in the stop's own axes (+x is the kerb side)."""
+    off = rotate_y((x, z), stop["yaw"])
+    return [stop["at"][0] + off[0], stop["at"][1] + off[1]]
+
+
+def bus_items(desc):
+    stops = desc["stops"]
+    items = []
+    for i, s in enumerate(stops):
+        extra = {"tag": "ParkPlace"} if i == 0 else {"active": False}
+        items.append(instance(PREFABS["busStop"], stop_name(i), s["at"], s["yaw"], **extra))
+        items.append(instance(PREFABS["shelter"], f"Shelter{i + 1}", beside(s, 5.0, 0), s["yaw"]))
+        for k, p in enumerate(s.get("passengers", [])):
+            extra = {}
+            if "color" in p:
+                extra["overrides"] = {"Body": {"components": {"MeshRenderer": {"material": {"color": p["color"]}}}}}
+            items.append(instance(PREFABS["passenger"], passenger_name(i, k), beside(s, 3.6, -3.0 + 1.5 * k),
+                                  (s["yaw"] - 90) % 360, y=0.2, **extra))
+    items.append(chevrons_before(stops[0]))
+    if "destination" in desc:
+        d = desc["destination"]
+        items.append(instance(PREFABS["destination"], "Destination", d["at"], d.get("yaw", 0), active=False))
+    return items
+
+
+def passenger_name(stop, k):
+    return f"Passenger{stop + 1}_{k + 1}"
+
+
+def level(index, desc):
+    kind_items = truck_items(desc) if desc["kind"] == "truck" else bus_items(desc)
+    origin = desc["origin"]
+    root = obj(f"Level{index + 1:02d}", position=[origin[0], 0, origin[1]], active=False,
+               children=[roads(desc), scenery(desc), checkpoints(desc)] + kind_items)
+    return root
+
+
+def spawn_point(index, desc):
+    s = desc["spawn"]
+    origin = desc["origin"]
+    return obj(f"Spawn{index + 1:02d}", position=world(origin, s["at"], 0.05), rotation=[0, s.get("yaw", 0), 0])

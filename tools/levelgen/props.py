@@ -1,0 +1,97 @@
+"""Level props: the truck bay, the bus stop, passengers, checkpoints, chevrons and markers."""
+from shapes import obj, shape, renderer, box_collider
+
+BAY_LENGTH = 25.0   # a coach with its trailer fits inside
+BAY_WIDTH = 5.0
+
+
+def truck_bay():
+    """Marking with two triggers: the front one for the coach, the rear one for the trailer."""
+    return obj("TruckBay", tag="ParkPlace", children=[
+        obj("Marking", children=[
+            shape("Lines", "baymarking", [0, 0.03, 0], [BAY_WIDTH, 1, BAY_LENGTH], "#ff0000", unlit=True),
+            shape("Board", "box", [0, 2.5, BAY_LENGTH / 2 + 1.0], [BAY_WIDTH, 1.2, 0.15], "#1f5fbf"),
+            shape("Arrow", "arrow", [0, 4.5, 0], [2.0, 2.0, 3.0], "#ffd21a", unlit=True, rotation=[90, 0, 0]),
+        ]),
+        obj("Trigger1", position=[0, 1.0, BAY_LENGTH / 2 - 4.0],
+            components=[box_collider([3.0, 2.0, 3.0], trigger=True)]),
+        obj("Trigger2", position=[0, 1.0, -BAY_LENGTH / 2 + 3.5],
+            components=[box_collider([3.0, 2.0, 3.0], trigger=True)]),
+    ])
+
+
+def bus_stop(length=14.0, width=4.0):
+    """The bay carries its trigger and its marking; its first child is the floating sign.
+
+    The bay's scale draws the marking, so the trigger and the sign are sized against it."""
+    sx, sz = 1.0 / width, 1.0 / length
+    return obj("BusStop", scale=[width, 1, length], components=[
+        box_collider([2.0 * sx, 2.5, 3.0 * sz], center=[0, 1.25, 0], trigger=True),
+        renderer("baymarking", "#ffffff", unlit=True, tint="#ffd21a"),
+    ], children=[
+        shape("Sign", "arrow", [0, 4.5, 0], [2.0 * sx, 1.0, 3.0 * sz], "#ffd21a", unlit=True),
+    ])
+
+
+def shelter(side_x):
+    """The waiting place beside a stop, on the kerb at `side_x`."""
+    return obj("Shelter", position=[side_x, 0, 0], children=[
+        shape("Kerb", "box", [0, 0.1, 0], [3.0, 0.2, 12.0], "#9a9a92"),
+        shape("Roof", "box", [1.0, 2.7, 0], [1.6, 0.1, 4.0], "#2e6f9e"),
+        shape("Back", "box", [1.75, 1.4, 0], [0.08, 2.6, 4.0], "#6fa8cf"),
+        shape("Post", "cylinder", [1.75, 1.8, 2.5], [0.12, 3.6, 0.12], "#444444"),
+        shape("Plate", "cylinder", [1.75, 3.6, 2.5], [0.7, 0.06, 0.7], "#2f9e4a", unlit=True, rotation=[90, 90, 0]),
+    ])
+
+
+def passenger(color="#3f6fb0"):
+    """A walker: a capsule body and a head on a moved (kinematic) trigger body."""
+    return obj("Passenger", tag="pick", components=[
+        {"type": "Rigidbody", "mass": 70, "isKinematic": True, "useGravity": False},
+        {"type": "CapsuleCollider", "radius": 0.25, "height": 1.7, "center": [0, 0.85, 0], "isTrigger": True},
+    ], children=[
+        shape("Body", "capsule", [0, 0.75, 0], [0.5, 0.6, 0.4], color),
+        shape("Head", "sphere", [0, 1.6, 0], [0.3, 0.3, 0.3], "#e8bf9a"),
+    ])
+
+
+def checkpoint(width):
+    return obj("Checkpoint", components=[box_collider([width, 4.0, 2.0], center=[0, 2.0, 0], trigger=True)],
+               children=[
+                   shape("PostL", "cylinder", [-width / 2, 2.5, 0], [0.3, 5.0, 0.3], "#f2f2f2"),
+                   shape("PostR", "cylinder", [width / 2, 2.5, 0], [0.3, 5.0, 0.3], "#f2f2f2"),
+                   shape("Banner", "box", [0, 5.0, 0], [width, 0.6, 0.1], "#2f9e4a", unlit=True),
+               ])
+
+
+def chevrons(count=3, spacing=4.0):
+    """Arrow sets on the road in front of the goal; one set is lit at a time."""
+    sets = []
+    for i in range(count):
+        sets.append(obj(f"Set{i}", active=(i == 0), position=[0, 0.04, i * spacing], children=[
+            shape("Arrow", "arrow", [0, 0, 0], [3.0, 1, 2.5], "#ffd21a", unlit=True, shadows=False)]))
+    return obj("Chevrons", children=sets)
+
+
+def trailer_arrow():
+    return shape("TrailerArrow", "arrow", [0, 4.5, 0], [1.5, 1.5, 2.5], "#ff7a1a", unlit=True,
+                 rotation=[90, 0, 0])
+
+
+def boundary(length, width):
+    """Cones around the trailer's pick-up place; cleared once the trailer is coupled."""
+    cones = []
+    n = 0
+    for z in range(int(-length / 2), int(length / 2) + 1, 3):
+        for x in (-width / 2, width / 2):
+            cones.append(shape(f"Cone{n}", "cylinder", [x, 0.4, z], [0.35, 0.8, 0.35], "#ff6a00"))
+            n += 1
+    return obj("Boundary", children=cones)
+
+
+def destination(size):
+    return obj("Destination", components=[box_collider(size, center=[0, size[1] / 2, 0], trigger=True)],
+               children=[
+                   shape("Gate", "box", [0, size[1] + 0.5, 0], [size[0], 0.8, 0.3], "#d9412b", unlit=True),
+                   shape("Fireworks", "sphere", [0, 14, 0], [6, 6, 6], "#ffcc33", unlit=True),
+               ])

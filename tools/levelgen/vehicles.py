@@ -1,0 +1,196 @@
+"""The coaches p1 to p5 and the trailer they tow, built from assets/levels/vehicles.json.
+
+Child order of a coach matters to the game: the seat holder is the first child of the first
+child, and the action camera that shows the door at a stop is child number 5.
+"""
+import math
+
+from shapes import obj, shape, renderer, box_collider, look_angles, r3
+
+FLOOR = 1.0          # coach floor above the ground
+BODY_BOTTOM = 0.75   # underside of the body collider, clear of the wheels
+SUSPENSION = 0.35    # wheel travel, metres
+SAG = 0.12           # how far the springs give under the vehicle's own weight
+GRAVITY = 9.81
+TRAILER_LENGTH = 8.5
+TRAILER_WIDTH = 2.5
+HITCH_GAP = 0.35     # tow point behind the coach's rear
+COUPLING_AHEAD = 0.6  # trailer's coupling point in front of its nose
+# The raycast vehicle rolls a wheel along (ground normal x axle), so an axle pointing along -X
+# makes driving torque push the coach forward (+Z). The scene test drives every coach forward
+# and fails if the physics ever reads the axle the other way round.
+WHEEL_YAW = 180
+
+
+def door_z(v):
+    return v["length"] / 2 - 1.2
+
+
+def wheel(name, x, z, radius, spring, damper):
+    return obj(name, position=[x, radius + SUSPENSION - SAG + 0.02, z], rotation=[0, WHEEL_YAW, 0], components=[{
+        "type": "WheelCollider", "radius": radius, "mass": 40,
+        "suspensionDistance": SUSPENSION, "suspensionSpring": round(spring),
+        "suspensionDamper": round(damper), "friction": 1.6}],
+        children=[shape("Tyre", "wheel", [0, 0, 0], [2 * radius] * 3, "#1e1e22")])
+
+
+def wheel_set(axles, width, radius, mass):
+    """Two wheels per axle; springs that carry `mass` with the same sag on every wheel."""
+    n = 2 * len(axles)
+    load = mass * GRAVITY / n
+    spring = load / SAG
+    damper = 0.35 * 2 * math.sqrt(spring * mass / n)
+    wheels = []
+    for i, z in enumerate(axles):
+        for side, x in (("L", -(width / 2 - 0.3)), ("R", width / 2 - 0.3)):
+            wheels.append(wheel(f"W{i}{side}", x, z, radius, spring, damper))
+    return wheels
+
+
+def seats(v):
+    """Two seats a row on each side of the aisle, from behind the door backward."""
+    out = []
+    rows = (v["seats"] + 3) // 4
+    z0 = door_z(v) - 2.2
+    spacing = min(0.95, (z0 + v["length"] / 2 - 1.0) / max(rows - 1, 1))
+    n = 0
+    for row in range(rows):
+        for x in (-0.95, -0.45, 0.45, 0.95):
+            if n == v["seats"]:
+                break
+            out.append(obj(f"Seat{n:02d}", position=[x, FLOOR, z0 - row * spacing],
+                           components=[box_collider([0.45, 1.4, 0.6], center=[0, 0.7, 0], trigger=True)],
+                           children=[shape("Cushion", "box", [0, 0.25, 0], [0.42, 0.5, 0.45], "#39414f")]))
+            n += 1
+    return out
+
+
+def body_model(v):
+    L, W, H, c, t = v["length"], v["width"], v["height"], v["color"], v["trim"]
+    side_h = H - BODY_BOTTOM
+    return [
+        shape("Hull", "box", [0, BODY_BOTTOM + side_h * 0.3, 0], [W, side_h * 0.6, L], c),
+        shape("Glass", "box", [0, BODY_BOTTOM + side_h * 0.78, -0.1], [W - 0.04, side_h * 0.36, L - 0.4], "#263445"),
+        shape("Roof", "box", [0, H - 0.05, 0], [W, 0.1, L], t),
+        shape("Stripe", "box", [0, BODY_BOTTOM + side_h * 0.45, 0], [W + 0.02, 0.18, L + 0.02], t),
+        shape("Windshield", "box", [0, BODY_BOTTOM + side_h * 0.62, L / 2], [W - 0.2, side_h * 0.6, 0.06], "#3a5470"),
+        shape("BumperFront", "box", [0, 0.85, L / 2 + 0.05], [W, 0.3, 0.2], "#2a2a2a"),
+        shape("BumperRear", "box", [0, 0.85, -L / 2 - 0.05], [W, 0.3, 0.2], "#2a2a2a"),
+        shape("HeadlightL", "box", [-W / 2 + 0.35, 1.15, L / 2 + 0.06], [0.4, 0.2, 0.05], "#fff6c0", unlit=True),
+        shape("HeadlightR", "box", [W / 2 - 0.35, 1.15, L / 2 + 0.06], [0.4, 0.2, 0.05], "#fff6c0", unlit=True),
+        shape("TaillightL", "box", [-W / 2 + 0.3, 1.2, -L / 2 - 0.06], [0.3, 0.25, 0.05], "#d01818", unlit=True),
+        shape("TaillightR", "box", [W / 2 - 0.3, 1.2, -L / 2 - 0.06], [0.3, 0.25, 0.05], "#d01818", unlit=True),
+        shape("Floor", "box", [0, FLOOR - 0.05, 0], [W - 0.1, 0.1, L - 0.2], "#4a4a4a"),
+    ]
+
+
+def way_points(v, levels_with_points=True):
+    """Where passengers walk: onto the coach parked forward, parked in reverse, and off it."""
+    W, L = v["width"], v["length"]
+    dz = door_z(v)
+
+    def point(name, p, index, tag, counts=False):
+        return obj(name, position=p, components=[box_collider([0.9, 2.4, 0.9], center=[0, 1.0, 0], trigger=True)])
+
+    board = [[W / 2 + 1.2, 0, dz], [W / 2 - 0.4, FLOOR, dz], [0, FLOOR, dz - 1.0]]
+    reverse = [[-W / 2 - 1.5, 0, L / 2 + 1.5], [W / 2 + 1.5, 0, L / 2 + 1.5],
+               [W / 2 + 1.2, 0, dz], [W / 2 - 0.4, FLOOR, dz], [0, FLOOR, dz - 1.0]]
+    exit_ = [[0, FLOOR, dz - 1.0], [W / 2 - 0.4, FLOOR, dz], [W / 2 + 2.0, 0, dz], [W / 2 + 8.0, 0, dz + 3.0]]
+    return obj("WayPoints", children=[
+        obj("Board", active=False, children=[point(f"B{i}", p, i, "pick") for i, p in enumerate(board)]),
+        obj("BoardReverse", active=False, children=[point(f"R{i}", p, i, "pick") for i, p in enumerate(reverse)]),
+        obj("Exit", children=[point(f"E{i}", p, i, "drop" if i < 3 else "change", counts=(i == 2))
+                              for i, p in enumerate(exit_)]),
+        obj("Remove", position=[W / 2 + 14.0, 0, dz + 6.0],
+            components=[box_collider([4, 3, 4], center=[0, 1.5, 0], trigger=True)]),
+    ])
+
+
+def cargo_sets(v, levels):
+    """One set per level, in level order; only the level's own set rides along."""
+    sets = []
+    for i, lv in enumerate(levels):
+        pieces = []
+        for k, c in enumerate(lv.get("cargo", [])):
+            size = c.get("size", [0.9, 0.8, 0.9])
+            pieces.append(obj(f"Cargo{k}", tag="cargo",
+                              position=[c["at"][0], 0.1 + size[1] / 2, c["at"][1]],
+                              components=[{"type": "Rigidbody", "mass": c.get("mass", 120), "angularDrag": 0.2},
+                                          box_collider(size)],
+                              children=[shape("Model", "box", [0, 0, 0], size, c.get("color", "#b07a3c"))]))
+        sets.append(obj(f"Level{i + 1:02d}", active=False, children=pieces or None))
+    return obj("CargoHolder", position=[0, v["height"], 0], children=sets)
+
+
+def roof_rack(v):
+    L, W, H = v["length"], v["width"], v["height"]
+    rail = 0.35
+    parts = [("RailL", [-W / 2 + 0.06, H + rail / 2, 0], [0.12, rail, L - 1.0]),
+             ("RailR", [W / 2 - 0.06, H + rail / 2, 0], [0.12, rail, L - 1.0]),
+             ("RailFront", [0, H + rail / 2, L / 2 - 0.56], [W, rail, 0.12]),
+             ("RailBack", [0, H + rail / 2, -L / 2 + 0.56], [W, rail, 0.12])]
+    return obj("RoofRack", children=[
+        obj(n, position=p, components=[box_collider(s)],
+            children=[shape("Model", "box", [0, 0, 0], s, "#8a8f96")]) for n, p, s in parts])
+
+
+def coach(v, levels):
+    L, W, H, r = v["length"], v["width"], v["height"], v["wheelRadius"]
+    wheels = wheel_set(v["axles"], W, r, v["mass"])
+    wheel_refs = []
+    for i, w in enumerate(wheels):
+        front = i < 2
+        wheel_refs.append({"collider": f"./Wheels/{w['name']}", "model": f"./Wheels/{w['name']}/Tyre",
+                           "steer": front, "power": not front, "handbrake": not front})
+    dz = door_z(v)
+    cam_at = [W / 2 + 6.5, 3.4, L / 2 + 3.5]
+    root = obj(v["name"], tag="Player", components=[
+        {"type": "Rigidbody", "mass": v["mass"], "drag": 0.05, "angularDrag": 0.5,
+         "centerOfMass": [0, 0.6, 0]},
+        box_collider([W, H - BODY_BOTTOM, L], center=[0, (H + BODY_BOTTOM) / 2, 0]),
+        {"type": "VehicleController", "topSpeed": v["topSpeed"], "maxReverseSpeed": v["maxReverseSpeed"],
+         "power": v["power"], "handling": v["handling"], "brakeTorque": v["brakeTorque"],
+         "handbrakeTorque": v["handbrakeTorque"], "wheels": wheel_refs},
+    ], children=[
+        obj("Body", children=[obj("Seats", children=seats(v))] + body_model(v)),
+        obj("Wheels", children=wheels),
+        obj("Hitch", tag="Joint_01", position=[0, 0.9, -L / 2 - HITCH_GAP],
+            components=[box_collider([0.6, 0.6, 0.6], trigger=True)],
+            children=[shape("TowBar", "box", [0, 0, 0.15], [0.18, 0.18, 0.5], "#30343a")]),
+        obj("Door", position=[W / 2 + 0.02, FLOOR + 1.0, dz],
+            children=[shape("Panel", "box", [0, 0, 0], [0.06, 2.0, 1.1], "#1c2a38")]),
+        way_points(v),
+        obj("ActionCamera", active=False, position=cam_at,
+            rotation=look_angles(cam_at, [W / 2, 1.3, dz - 1.0]),
+            components=[{"type": "Camera", "fieldOfView": 55, "depth": 2}]),
+        shape("GuideArrow", "arrow", [0, H + 2.2, L / 2 - 2.0], [1.6, 1.6, 2.4], "#ffd21a", unlit=True),
+        cargo_sets(v, levels),
+        roof_rack(v),
+    ])
+    return root
+
+
+def trailer(levels=None):
+    L, W = TRAILER_LENGTH, TRAILER_WIDTH
+    r = 0.5
+    mass = 3500
+    # The front rests on the coupling (held in place by the joint until a coach couples).
+    wheels = wheel_set([-2.4, -3.5], W, r, mass * 0.7)
+    nose = [0, 0.9, L / 2 + COUPLING_AHEAD]
+    return obj("Trailer", tag="Trailer", components=[
+        {"type": "Rigidbody", "mass": mass, "drag": 0.05, "angularDrag": 0.5, "centerOfMass": [0, 0.9, 0]},
+        box_collider([W, 2.5, L], center=[0, 2.25, 0]),
+        {"type": "ConfigurableJoint", "anchor": nose,
+         "xMotion": 0, "yMotion": 0, "zMotion": 0,
+         "angularXMotion": 1, "angularYMotion": 2, "angularZMotion": 1,
+         "lowAngularXLimit": -12, "highAngularXLimit": 12, "angularZLimit": 8},
+    ], children=[
+        obj("Coupling", position=nose, components=[box_collider([1.2, 1.2, 1.2], trigger=True)]),
+        obj("Wheels", children=wheels),
+        shape("Deck", "box", [0, 1.1, 0], [W, 0.2, L], "#3b3f45"),
+        shape("Box", "box", [0, 2.3, 0], [W, 2.2, L], "#c9ccd1"),
+        shape("Band", "box", [0, 1.6, 0], [W + 0.02, 0.3, L + 0.02], "#d9412b"),
+        shape("KingPin", "box", [0, 0.95, L / 2 + 0.3], [0.3, 0.3, 0.6], "#30343a"),
+        shape("LegL", "box", [-0.9, 0.5, L / 2 - 1.5], [0.15, 0.9, 0.15], "#555a60"),
+        shape("LegR", "box", [0.9, 0.5, L / 2 - 1.5], [0.15, 0.9, 0.15], "#555a60"),
+    ])
