@@ -47,10 +47,12 @@ void WidgetInput::frameSize(int& width, int& height) {
     }
 }
 
-GameObject* WidgetInput::widgetAt(const std::vector<ui::PlacedWidget>& placed, float x, float y) {
+GameObject* WidgetInput::widgetAt(const std::vector<ui::PlacedWidget>& placed, float x, float y, bool* caught) {
+    if (caught) *caught = false;
     for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
         if (it->alpha <= kFadedOut || !it->rect.contains(x, y) || !it->clip.contains(x, y)) continue;
         if (!catchesPointer(*it->object)) continue;
+        if (caught) *caught = true;
         Selectable* s = usableAbove(*it->object);
         return s ? &s->gameObject() : nullptr;
     }
@@ -83,7 +85,6 @@ void drag(GameObject& target, const ui::PlacedWidget& w, float x, float y) {
 
 void WidgetInput::afterLateUpdate() {
     auto list = pointers::take();
-    if (list.empty() && held_.empty()) return;
     int fw = 0, fh = 0;
     frameSize(fw, fh);
     World& world = World::current();
@@ -100,11 +101,16 @@ void WidgetInput::afterLateUpdate() {
     for (const auto& p : list) {
         const float x = px(p), y = py(p);
         if (p.pressed && !pressOpenLists(layout(), p.id, x, y, static_cast<float>(fh))) {
-            if (GameObject* target = widgetAt(layout(), x, y)) {
+            bool caught = false;
+            if (GameObject* target = widgetAt(layout(), x, y, &caught)) {
                 held_[p.id] = {Ref<GameObject>(target), -1};
                 if (const auto* w = placedOf(layout(), target)) drag(*target, *w, x, y);
+            } else if (!caught) {
+                driving_.press(p.id, x, y, fw, fh);
             }
         }
+        if (p.down && !p.pressed) driving_.move(p.id, x, y, fw, fh);
+        if (p.released) driving_.release(p.id);
         auto it = held_.find(p.id);
         if (it == held_.end()) continue;
         GameObject* target = it->second.object.tryGet();
@@ -136,6 +142,12 @@ void WidgetInput::afterLateUpdate() {
         for (const auto& p : pointers::current()) alive = alive || (p.id == it->first && p.down);
         it = alive && it->second.object.tryGet() ? std::next(it) : held_.erase(it);
     }
+    driving_.releaseUnless([](std::int64_t id) {
+        for (const auto& p : pointers::current())
+            if (p.id == id && p.down) return true;
+        return false;
+    });
+    driving_.update(world.clock().unscaledDeltaTime);
 }
 
 // An open drop-down list lies over everything: a press on one of its rows holds that row, a

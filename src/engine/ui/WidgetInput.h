@@ -10,6 +10,7 @@
 #include <map>
 
 #include "engine/World.h"
+#include "engine/ui/DrivingControls.h"
 #include "engine/ui/WidgetTree.h"
 
 namespace hb::engine {
@@ -26,8 +27,14 @@ public:
     // The frame size the pointers' fractions are measured in (the renderer's).
     static void frameSize(int& width, int& height);
 
-    // The widget a pointer at frame pixels x, y would take, or nullptr.
-    static GameObject* widgetAt(const std::vector<ui::PlacedWidget>& placed, float x, float y);
+    // The widget a pointer at frame pixels x, y would take, or nullptr; `caught` tells whether
+    // any picture or label lies there (then nothing below it is reached).
+    static GameObject* widgetAt(const std::vector<ui::PlacedWidget>& placed, float x, float y,
+                                bool* caught = nullptr);
+
+    // The on-screen driving controls, under the widgets: pointers no widget caught reach them.
+    ui::DrivingControls& driving() { return driving_; }
+    const ui::DrivingControls& driving() const { return driving_; }
 
 private:
     bool pressOpenLists(const std::vector<ui::PlacedWidget>& placed, std::int64_t id, float x, float y,
@@ -38,6 +45,7 @@ private:
         int row = -1;  // a row of the object's open drop-down list
     };
     std::map<std::int64_t, Hold> held_;
+    ui::DrivingControls driving_;
 };
 
 }  // namespace hb::engine

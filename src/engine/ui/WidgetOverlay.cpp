@@ -113,7 +113,9 @@ void WidgetOverlay::end() {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
 
-    const WidgetInput* input = world->findSystem<WidgetInput>();
+    const WidgetInput* input = &world->system<WidgetInput>();
+    // The driving controls lie under the game's own widgets.
+    input->driving().paint(*ImGui::GetBackgroundDrawList(), fonts_->fonts, width_, height_);
     WidgetPainter painter(*ImGui::GetBackgroundDrawList(), *ImGui::GetForegroundDrawList(), fonts_->fonts, input,
                           static_cast<float>(height_));
     for (const PlacedWidget& w : placeWidgets(*world, width_, height_)) painter.paint(w);
