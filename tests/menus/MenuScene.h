@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <unistd.h>
 #include <string>
 
 #include "engine/World.h"
@@ -30,7 +31,8 @@ public:
 
     // Builds the scene from JSON and runs its first frame; fails the test if it is refused.
     void load(const std::string& json, int buildIndex = 2, const std::string& name = "test") {
-        const std::string path = ::testing::TempDir() + "/menu_scene_" + std::to_string(counter()++) + ".json";
+        const std::string path = ::testing::TempDir() + "/menu_scene_" + std::to_string(::getpid()) + "_" +
+                                 std::to_string(counter()++) + ".json";
         std::ofstream(path) << json;
         ASSERT_TRUE(world.loadSceneFile(path, buildIndex, name)) << "scene refused, see the log";
         frames(1);

@@ -19,7 +19,7 @@ COUPLING_AHEAD = 0.6  # trailer's coupling point in front of its nose
 # The raycast vehicle rolls a wheel along (ground normal x axle), so an axle pointing along -X
 # makes driving torque push the coach forward (+Z). The scene test drives every coach forward
 # and fails if the physics ever reads the axle the other way round.
-WHEEL_YAW = 180
+WHEEL_YAW = 0
 
 
 def door_z(v):
