@@ -18,6 +18,7 @@ struct DrawItem {
     bool unlit = false;
     bool castShadows = true;
     float distance = 0;      // from the camera, for sorting see-through items
+    float order = 0;         // drawing order of solid items: near first, ground and roads last
 };
 
 struct FrameScene {

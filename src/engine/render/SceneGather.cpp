@@ -82,6 +82,7 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
     scene.fogEnd = drawDistance;
     setSun(scene);
 
+    constexpr float kLargeRadius = 60, kLast = 1e6f;
     const auto planes = frustumPlanes(scene.projection * scene.view);
     const Vec3 shadowFocus = scene.cameraPosition + scene.cameraForward * (quality.shadowExtent * 0.6f);
     const float shadowReach = quality.shadowExtent * 1.5f;
@@ -104,7 +105,9 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
         item.pattern = mat.pattern == "grid" ? 1 : mat.pattern == "road" ? 2 : 0;
         item.unlit = mat.unlit;
         const bool seeThrough = item.color.a < 0.999f;
-        item.castShadows = renderer->castShadows && !seeThrough && !mat.unlit;
+        // The ground and the roads lie flat under everything: nothing is in their shadow.
+        item.castShadows = renderer->castShadows && !seeThrough && !mat.unlit && radius <= kLargeRadius &&
+                           renderer->mesh != "plane";
         if (item.castShadows && glm::length(centre - shadowFocus) - radius < shadowReach)
             scene.shadowCasters.push_back(item);
         if (item.distance - radius > drawDistance || !sphereVisible(planes, centre, radius)) {
@@ -112,8 +115,13 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
             continue;
         }
         ++counted.drawn;
+        // Near things first so the software rasteriser skips shading what they hide; the
+        // ground and roads, which lie behind everything, come last.
+        item.order = radius > kLargeRadius ? kLast + item.distance : item.distance;
         (seeThrough ? scene.transparent : scene.opaque).push_back(item);
     }
+    std::sort(scene.opaque.begin(), scene.opaque.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
     std::sort(scene.transparent.begin(), scene.transparent.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
     if (stats) *stats = counted;
