@@ -21,6 +21,13 @@ struct DrawItem {
     float order = 0;         // drawing order of solid items: near first, ground and roads last
 };
 
+// One particle to draw: a soft round billboard.
+struct Puff {
+    Vec3 position{0, 0, 0};
+    float size = 0.5f;
+    Vec4 color{1, 1, 1, 1};
+};
+
 struct FrameScene {
     Mat4 view{1};
     Mat4 projection{1};
@@ -37,6 +44,8 @@ struct FrameScene {
 
     float fogStart = 150;
     float fogEnd = 450;
+
+    std::vector<Puff> puffs;
 
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;

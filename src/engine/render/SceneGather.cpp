@@ -6,6 +6,7 @@
 
 #include "engine/World.h"
 #include "platform/Log.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Render.h"
 
 namespace hb::engine {
@@ -122,6 +123,16 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
     }
     std::sort(scene.opaque.begin(), scene.opaque.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
+    // The particle systems' puffs within the draw distance.
+    for (Component* c : World::current().components()) {
+        auto* system = dynamic_cast<ParticleSystem*>(c);
+        if (!system || system->state().destroyed || !system->isActiveAndEnabled()) continue;
+        const Color& tint = system->startColor;
+        for (const Particle& p : system->particles()) {
+            if (glm::length(p.position - scene.cameraPosition) > drawDistance) continue;
+            scene.puffs.push_back({p.position, system->sizeOf(p), Vec4(tint.r, tint.g, tint.b, system->alphaOf(p))});
+        }
+    }
     std::sort(scene.transparent.begin(), scene.transparent.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
     if (stats) *stats = counted;
