@@ -1,6 +1,7 @@
 // Small level actors: the bobbing figure, the arrival zone and the gear lever.
 #include "MissionScene.h"
 #include "missions/SnowManMove.h"
+#include "missions/controller.h"
 #include "missions/gearManager.h"
 #include "missions/levelup.h"
 
@@ -63,8 +64,6 @@ TEST(GearLever, StartsUpAndShowsThePictureOfItsPosition) {
     EXPECT_TRUE(gears.imagee[1]->gameObject().activeSelf());
 }
 
-#if __has_include("platform/PathFollower.h")
-#include "missions/controller.h"
 
 TEST(PathHaltingZone, HaltsThePathMoverWhileThePlayerStaysAndRestoresItsSpeedOnLeaving) {
     MissionWorld w;
@@ -83,4 +82,3 @@ TEST(PathHaltingZone, HaltsThePathMoverWhileThePlayerStaysAndRestoresItsSpeedOnL
     ASSERT_TRUE(w.runUntil([&] { return mover.speed != 0; }, 3));
     EXPECT_EQ(mover.speed, 7);
 }
-#endif
