@@ -9,6 +9,7 @@
 #include "engine/ui/WidgetGeometry.h"
 #include "engine/ui/WidgetInput.h"
 #include "platform/GameObject.h"
+#include "platform/Minimap.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -213,6 +214,7 @@ void paintDropdown(ImDrawList& list, ImDrawList& top, const Fonts& fonts, const 
 void WidgetPainter::paint(const PlacedWidget& w) {
     if (w.alpha <= 0 || w.clip.width <= 0 || w.clip.height <= 0) return;
     const GameObject& o = *w.object;
+    if (isMapMarker(o)) return;  // drawn by its map
     list_.PushClipRect(lo(w.clip), hi(w.clip), true);
     const Outline* outline = activeOutline(o);
 
@@ -230,7 +232,10 @@ void WidgetPainter::paint(const PlacedWidget& w) {
     }
 
     const auto* image = o.getComponent<Image>();
-    if (image && image->enabled()) {
+    const bool compass = std::find(compasses_.begin(), compasses_.end(), &o) != compasses_.end();
+    if (compass) {
+        paintCompass(list_, o, w.rect, alpha);
+    } else if (image && image->enabled()) {
         paintImage(list_, *image, w.rect, alpha, w.scale, shade(image->color, tint), outline);
     } else if (button && button->enabled()) {
         // A button with no picture of its own still shows where it is.
@@ -240,6 +245,8 @@ void WidgetPainter::paint(const PlacedWidget& w) {
                       std::max(1.0f, w.scale));
     }
 
+    if (const auto* map = o.getComponent<Minimap>(); map && map->enabled())
+        paintMinimap(list_, *map, w.rect, alpha, w.scale);
     if (const auto* slider = o.getComponent<Slider>(); slider && slider->enabled())
         paintSlider(list_, *slider, w.rect, alpha, tint);
     if (const auto* bar = o.getComponent<Scrollbar>(); bar && bar->enabled())
