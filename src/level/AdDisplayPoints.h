@@ -1,8 +1,10 @@
 #pragma once
 // The ad manager as the level run and the loading screens see it: the release-date gate and the
-// display points they open. The ad manager plugs itself in with `AdDisplayPoints::plugIn`, giving
-// a way to reach its current `Instance`; while nothing is plugged in, or the lookup yields no
-// manager, the gate stays shut and every display point does nothing.
+// display points they open.
+//
+// They reach the game's ad manager through its `Instance` (src/ads/AdManager); while there is
+// none in the open scenes the gate stays shut and every display point does nothing. Tests plug
+// in a stand-in with `AdDisplayPoints::plugIn`, which takes the manager's place until unplugged.
 #include <functional>
 
 class AdDisplay {
@@ -17,7 +19,7 @@ public:
 
 namespace AdDisplayPoints {
 
-// `instance` returns the ad manager's `Instance`, or nullptr when there is none.
+// Puts a stand-in in the ad manager's place; `instance` returns it, or nullptr for none.
 void plugIn(std::function<AdDisplay*()> instance);
 void unplug();
 

@@ -1,7 +1,5 @@
 #include "menus/AdsHandover.h"
 
-#include "platform/Log.h"
-
 namespace hb::menus {
 
 namespace {
@@ -22,14 +20,6 @@ void showAdSequence(int point) {
 
 void showAdBanner() {
     if (hooks().showBanner) hooks().showBanner();
-}
-
-void passVideoAdsMetadata(const std::string& category, const std::string& key, const std::string& value) {
-    if (hooks().videoMetadata) {
-        hooks().videoMetadata(category, key, value);
-        return;
-    }
-    Log::info(fmt::format("Video ads metadata {}: {} = {}", category, key, value));
 }
 
 }  // namespace hb::menus

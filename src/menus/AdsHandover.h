@@ -1,8 +1,7 @@
 #pragma once
-// Where the menus meet the advertising layer. The ad code fills these in when it starts
-// (setAdHooks); until then consent records are written to the log and no ad is shown.
+// Where the menus meet the ad manager. The ad code fills these in when it starts (setAdHooks);
+// until then the release-date gate stays shut and no ad is shown.
 #include <functional>
-#include <string>
 
 namespace hb::menus {
 
@@ -12,8 +11,6 @@ struct AdHooks {
     // A display point of the ad manager (ShowSequence(n)).
     std::function<void(int)> showSequence;
     std::function<void()> showBanner;
-    // The video ad network's metadata call: category, key, value ("gdpr", "consent", "true").
-    std::function<void(const std::string&, const std::string&, const std::string&)> videoMetadata;
 };
 
 void setAdHooks(AdHooks hooks);
@@ -23,7 +20,5 @@ const AdHooks& adHooks();
 bool adsTimeCheck();
 void showAdSequence(int point);
 void showAdBanner();
-// Hands a metadata record to the video ad network, or logs it while there is none.
-void passVideoAdsMetadata(const std::string& category, const std::string& key, const std::string& value);
 
 }  // namespace hb::menus

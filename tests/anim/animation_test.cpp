@@ -1,5 +1,6 @@
 // The legacy animation component playing keyframed clips from data assets.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,8 @@ constexpr float kFrame = 0.25f;
 class Clips : public ::testing::Test {
 protected:
     World world;
-    std::string root = ::testing::TempDir() + "/anim_assets";
+    // One folder per test process: CTest runs the cases side by side.
+    std::string root = ::testing::TempDir() + "/anim_assets_" + std::to_string(::getpid());
 
     void SetUp() override {
         std::filesystem::create_directories(root + "/data");

@@ -78,7 +78,9 @@ public:
 
     // ---- what is on screen ----
     std::vector<hb::ads::OverlayView> overlays() const;
-    bool interactive() const { return interactive_; }
+    // A player at the screen closes full-screen ads; without one they close themselves. Unless
+    // set, that follows whether a window is open.
+    bool interactive() const;
     void setInteractive(bool on) { interactive_ = on; }
 
     AdCounts& counts(Network net, AdKind kind) { return counts_[{net, kind}]; }
@@ -129,7 +131,7 @@ private:
     std::vector<std::function<void()>> queue_;
     std::map<std::pair<Network, AdKind>, AdCounts> counts_;
     std::map<std::pair<Network, AdKind>, std::map<std::string, std::string>> extras_;
-    bool interactive_ = false;
+    std::optional<bool> interactive_;
     bool videoInitialized_ = false;
     std::string videoGameId_;
     std::map<std::string, int> videoPlacements_;  // placement -> record
