@@ -1,0 +1,43 @@
+#include "missions/SnowManMove.h"
+
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+
+namespace hb {
+
+// The checks run in this order and the first match wins; the logged digit names the case.
+void SnowManMove::update() {
+    const float h = transform().position().y;
+    if (h < Lowerlimit) {
+        Log::info("1");
+        moveUpward = true;
+        move(1);
+    } else if (h > Uperlimit) {
+        Log::info("2");
+        moveUpward = false;
+        movedownward = true;
+        move(-1);
+    } else if (h < Uperlimit && moveUpward) {
+        Log::info("3");
+        move(1);
+    } else if (h > Lowerlimit && movedownward) {
+        Log::info("4");
+        move(-1);
+    }
+}
+
+void SnowManMove::move(float direction) {
+    transform().translate(Vec3(0, direction * MoveSpeed * Time::deltaTime(), 0), Space::World);
+}
+
+void SnowManMove::describe(Describer<SnowManMove>& d) {
+    d.field("Uperlimit", &SnowManMove::Uperlimit);
+    d.field("Lowerlimit", &SnowManMove::Lowerlimit);
+    d.field("MoveSpeed", &SnowManMove::MoveSpeed);
+    d.field("moveUpward", &SnowManMove::moveUpward);
+    d.field("movedownward", &SnowManMove::movedownward);
+}
+HB_COMPONENT(SnowManMove);
+
+}  // namespace hb
