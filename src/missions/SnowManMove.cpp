@@ -1,12 +1,15 @@
 #include "missions/SnowManMove.h"
 
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
 
 namespace hb {
 
-// The checks run in this order and the first match wins; the logged digit names the case.
+void SnowManMove::move(float sign) {
+    transform().translate({0, sign * MoveSpeed * Time::deltaTime(), 0}, Space::World);
+}
+
 void SnowManMove::update() {
     const float h = transform().position().y;
     if (h < Lowerlimit) {
@@ -25,10 +28,6 @@ void SnowManMove::update() {
         Log::info("4");
         move(-1);
     }
-}
-
-void SnowManMove::move(float direction) {
-    transform().translate(Vec3(0, direction * MoveSpeed * Time::deltaTime(), 0), Space::World);
 }
 
 void SnowManMove::describe(Describer<SnowManMove>& d) {

@@ -1,24 +1,22 @@
 #pragma once
-// An object that bobs up and down between two world heights: it starts downward, turns at the
-// lower limit, rises to the upper limit and repeats.
+// A scenery piece that bobs up and down between two world heights.
 #include "platform/Component.h"
 
 namespace hb {
 
 class SnowManMove : public Component {
 public:
-    float Uperlimit = 0;   // world heights
-    float Lowerlimit = 0;
-    float MoveSpeed = 0;   // units per second
+    float Uperlimit = 0;   // world height where it turns down
+    float Lowerlimit = 0;  // world height where it turns up
+    float MoveSpeed = 0;   // metres per second
     bool moveUpward = false;
     bool movedownward = true;
 
+    static void describe(Describer<SnowManMove>& d);
     void update() override;
 
-    static void describe(Describer<SnowManMove>& d);
-
 private:
-    void move(float direction);
+    void move(float sign);
 };
 
 }  // namespace hb

@@ -1,7 +1,5 @@
 #include "missions/WeaponDemoAnimtion.h"
 
-#include <fmt/format.h>
-
 #include "platform/Animation.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -9,10 +7,10 @@
 namespace hb {
 
 void WeaponDemoAnimtion::PlayDemoAnimation() {
-    Animation* animation = getComponent<Animation>();
+    auto* animation = getComponent<Animation>();
     if (!animation) {
-        Log::warning(fmt::format("WeaponDemoAnimtion on '{}': no Animation on its object to play '{}'",
-                                 gameObject().path(), DemoAnimation));
+        Log::warning(fmt::format("WeaponDemoAnimtion on {}: no Animation on the object",
+                                 gameObject().path()));
         return;
     }
     animation->play(DemoAnimation);

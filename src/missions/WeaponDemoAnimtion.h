@@ -1,5 +1,5 @@
 #pragma once
-// Plays the weapon's demonstration clip on its own object's legacy animation, on request.
+// Plays a named clip of the legacy animation on its own object, on request.
 #include <string>
 
 #include "platform/Component.h"
@@ -8,7 +8,7 @@ namespace hb {
 
 class WeaponDemoAnimtion : public Component {
 public:
-    std::string DemoAnimation;  // the clip's name
+    std::string DemoAnimation;  // the clip to play
 
     void PlayDemoAnimation();
 

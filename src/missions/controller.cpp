@@ -1,32 +1,19 @@
 #include "missions/controller.h"
 
-#include <fmt/format.h>
-
-#include "level/ByName.h"
+#if __has_include("platform/PathFollower.h")
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/PhysicsColliders.h"
 
 namespace hb {
 
-void controller::start() { mMove = byName::component(gameObject(), "PathFollower"); }
+void controller::start() { mMove = getComponent<PathFollower>(); }
 
-// Every physics step while the player stays inside.
 void controller::onTriggerStay(Collider& other) {
-    if (other.gameObject().compareTag("Player")) setPathSpeed(stopSpeed);
+    if (other.gameObject().compareTag("Player")) mMove->setSpeed(stopSpeed);
 }
 
 void controller::onTriggerExit(Collider& other) {
-    if (other.gameObject().compareTag("Player")) setPathSpeed(moveSpeed);
-}
-
-void controller::setPathSpeed(float speed) {
-    Component* mover = mMove.tryGet();
-    if (mover && byName::call(*mover, "setSpeed", speed)) return;
-    if (!warned_)
-        Log::warning(fmt::format("controller on '{}': no PathFollower on its object to halt or send on",
-                                 gameObject().path()));
-    warned_ = true;
+    if (other.gameObject().compareTag("Player")) mMove->setSpeed(moveSpeed);
 }
 
 void controller::describe(Describer<controller>& d) {
@@ -37,3 +24,4 @@ void controller::describe(Describer<controller>& d) {
 HB_COMPONENT(controller);
 
 }  // namespace hb
+#endif

@@ -1,29 +1,23 @@
 #pragma once
-// A zone that halts a vehicle or figure moving on a path while the player is inside it, and
-// sends it on at its own speed when the player leaves.
+// A zone that halts the figure or vehicle moving on a path (the path follower on this same
+// object) while the player stays inside, and sets it going again when the player leaves.
+#if __has_include("platform/PathFollower.h")
 #include "platform/Component.h"
+#include "platform/PathFollower.h"
 
 namespace hb {
 
-class Collider;
-
 class controller : public Component {
 public:
-    // The path follower on this object, taken at start. Held by its type name so the zone does
-    // not tie its build to the path-following package.
-    Ref<Component> mMove;
-    float stopSpeed = 0;  // path speeds
+    Ref<PathFollower> mMove;  // taken from its own object at start
+    float stopSpeed = 0;
     float moveSpeed = 0;
 
+    static void describe(Describer<controller>& d);
     void start() override;
     void onTriggerStay(Collider& other) override;
     void onTriggerExit(Collider& other) override;
-
-    static void describe(Describer<controller>& d);
-
-private:
-    void setPathSpeed(float speed);
-    bool warned_ = false;
 };
 
 }  // namespace hb
+#endif

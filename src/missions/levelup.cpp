@@ -10,7 +10,6 @@ void levelup::onTriggerEnter(Collider& other) {
     if (other.gameObject().compareTag("Player")) Log::info("Collided" + other.gameObject().name);
 }
 
-void levelup::describe(Describer<levelup>&) {}
 HB_COMPONENT(levelup);
 
 }  // namespace hb

@@ -1,16 +1,13 @@
 #pragma once
-// A zone that only notes in the log that the player arrived.
+// A trigger zone that only notes the player's arrival in the log.
 #include "platform/Component.h"
 
 namespace hb {
 
-class Collider;
-
 class levelup : public Component {
 public:
+    static void describe(Describer<levelup>&) {}
     void onTriggerEnter(Collider& other) override;
-
-    static void describe(Describer<levelup>& d);
 };
 
 }  // namespace hb

@@ -1,6 +1,6 @@
 #include "missions/playThis.h"
 
-#include "platform/Animator.h"
+#include "platform/GameObject.h"
 
 namespace hb {
 

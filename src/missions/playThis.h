@@ -1,16 +1,15 @@
 #pragma once
-// Plays a named animator state on request (a button or an animation event).
+// Plays a named animator state on request (buttons, animation events).
 #include <string>
 
+#include "platform/Animator.h"
 #include "platform/Component.h"
 
 namespace hb {
 
-class Animator;
-
 class playThis : public Component {
 public:
-    std::string playMe;  // the state's name
+    std::string playMe;  // the state to play
     Ref<Animator> anim;
 
     void PlayMe();

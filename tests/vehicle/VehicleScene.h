@@ -28,6 +28,11 @@ inline TruckParts truck(const std::string& name, Vec3 at = {0, 0.6f, 0}, float y
     auto& body = root.addComponent<BoxCollider>();
     body.center = {0, 0.6f, 0};
     body.size = {2, 1, 4.5f};
+    // The cab on a child object, as the game's vehicles are built: part of the same body.
+    GameObject& cab = createObject(name + "Cab");
+    cab.transform.setParent(&root.transform, false);
+    cab.transform.localPosition = {0, 1.5f, 1.4f};
+    cab.addComponent<BoxCollider>().size = {2, 0.8f, 1.5f};
     t.body = &root.addComponent<Rigidbody>();
     t.body->mass = 1500;
     t.body->centerOfMass = {0, 0.2f, 0};

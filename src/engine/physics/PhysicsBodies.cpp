@@ -209,7 +209,7 @@ void PhysicsWorld::Impl::buildBody(BodyRec& b) {
         b.childShapes.push_back(std::move(built.shape));
         b.parts.push_back(c.get());
         b.partKeys.push_back(key);
-        b.partPoses.push_back(rel);
+        b.partPoses.push_back(poseWithin(go, part));
     }
 
     b.mass = std::max(rb.mass, 1e-4f);
@@ -268,7 +268,7 @@ void PhysicsWorld::Impl::syncBodyShape(BodyRec& b, float dt) {
             GameObject& part = c->collider->gameObject();
             if (!(shapeKeyOf(*c->collider, part.transform.lossyScale()) == b.partKeys[i]))
                 b.rebuild = true;
-            else if (&part != &go && !(relativePose(poseOf(go), poseOf(part)) == b.partPoses[i]))
+            else if (&part != &go && !(poseWithin(go, part) == b.partPoses[i]))
                 b.rebuild = true;
         }
         if (rb.centerOfMass != b.centerOfMass) b.rebuild = true;

@@ -6,11 +6,16 @@
 
 #include <imgui.h>
 
+#include "engine/ui/WidgetGeometry.h"
 #include "engine/ui/WidgetInput.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace hb::engine::ui {
@@ -87,6 +92,66 @@ const Outline* activeOutline(const GameObject& o) {
     return outline && outline->enabled() ? outline : nullptr;
 }
 
+const Color kTrack{0.16f, 0.17f, 0.2f, 0.85f};
+const Color kFill{0.98f, 0.68f, 0.12f, 1};
+const Color kHandle{0.97f, 0.97f, 0.97f, 1};
+const Color kPanel{0.96f, 0.96f, 0.96f, 1};
+const Color kInk{0.2f, 0.2f, 0.2f, 1};
+
+void paintSlider(ImDrawList& list, const Slider& slider, const Rect& r, float alpha, float tint) {
+    const bool vertical = isVertical(r);
+    const float thick = (vertical ? r.width : r.height) * 0.36f;
+    const Rect track = vertical ? Rect{r.x + (r.width - thick) / 2, r.y + r.width / 2, thick, r.height - r.width}
+                                : Rect{r.x + r.height / 2, r.y + (r.height - thick) / 2, r.width - r.height, thick};
+    list.AddRectFilled(lo(track), hi(track), packColor(kTrack, alpha), thick / 2);
+    const Rect knob = sliderHandle(r, slider.value);
+    const float cx = knob.x + knob.width / 2, cy = knob.y + knob.height / 2;
+    const Rect filled = vertical ? Rect{track.x, cy, track.width, track.yMax() - cy}
+                                 : Rect{track.x, track.y, cx - track.x, track.height};
+    list.AddRectFilled(lo(filled), hi(filled), packColor(shade(kFill, tint), alpha), thick / 2);
+    list.AddCircleFilled(ImVec2(cx, cy), knob.width * 0.45f, packColor(shade(kHandle, tint), alpha));
+    list.AddCircle(ImVec2(cx, cy), knob.width * 0.45f, packColor(kInk, alpha * 0.6f), 0, 1.5f);
+}
+
+void paintScrollbar(ImDrawList& list, const Scrollbar& bar, const Rect& r, float alpha, float tint) {
+    const float round = std::min(r.width, r.height) / 2;
+    list.AddRectFilled(lo(r), hi(r), packColor(kTrack, alpha * 0.6f), round);
+    const Rect h = scrollHandle(r, bar.value, bar.size);
+    list.AddRectFilled(lo(h), hi(h), packColor(shade(kHandle, tint), alpha), round);
+}
+
+void paintDropdown(ImDrawList& list, ImDrawList& top, const Fonts& fonts, const Dropdown& dd, const Rect& r,
+                   float alpha, float scale, float tint, bool drawBox, float frameHeight) {
+    const float round = std::min(6 * scale, r.height / 2);
+    if (drawBox) {
+        list.AddRectFilled(lo(r), hi(r), packColor(shade(kPanel, tint), alpha), round);
+        list.AddRect(lo(r), hi(r), packColor(kInk, alpha * 0.5f), round, 0, std::max(1.0f, scale));
+    }
+    const float pixels = std::min(r.height * 0.5f, 22 * scale);
+    // The caption label draws itself; without one the chosen option is written here.
+    if (dd.captionText.empty() && dd.value >= 0 && dd.value < dd.options.length()) {
+        const Rect inside{r.x + 10 * scale, r.y, r.width - r.height - 10 * scale, r.height};
+        drawText(list, fonts, inside, dd.options[static_cast<std::size_t>(dd.value)], pixels, kInk,
+                 TextAlignment::MiddleLeft, false);
+    }
+    // The arrow on the right.
+    const float a = r.height * 0.18f, cx = r.xMax() - r.height / 2, cy = r.y + r.height / 2;
+    list.AddTriangleFilled(ImVec2(cx - a, cy - a / 2), ImVec2(cx + a, cy - a / 2), ImVec2(cx, cy + a / 2),
+                           packColor(kInk, alpha));
+    if (!dd.expanded || dd.options.empty()) return;
+    const int count = dd.options.length();
+    const Rect rows = dropdownList(r, count, frameHeight);
+    top.AddRectFilled(lo(rows), hi(rows), packColor(kPanel, alpha), round);
+    top.AddRect(lo(rows), hi(rows), packColor(kInk, alpha * 0.6f), round, 0, std::max(1.0f, scale));
+    for (int i = 0; i < count; ++i) {
+        const Rect row = dropdownRow(rows, count, i);
+        if (i == dd.value) top.AddRectFilled(lo(row), hi(row), packColor(kFill, alpha * 0.45f), round);
+        const Rect inside{row.x + 10 * scale, row.y, row.width - 20 * scale, row.height};
+        drawText(top, fonts, inside, dd.options[static_cast<std::size_t>(i)], pixels, kInk,
+                 TextAlignment::MiddleLeft, false);
+    }
+}
+
 }  // namespace
 
 void WidgetPainter::paint(const PlacedWidget& w) {
@@ -97,9 +162,10 @@ void WidgetPainter::paint(const PlacedWidget& w) {
 
     // A button tints its picture: darker while held, faded while it cannot be used.
     const auto* button = o.getComponent<Button>();
+    const auto* selectable = o.getComponent<Selectable>();
     float tint = 1, alpha = w.alpha;
-    if (button && button->enabled()) {
-        if (!button->isUsable()) {
+    if (selectable && selectable->enabled()) {
+        if (!selectable->isUsable()) {
             tint = 0.78f;
             alpha *= 0.5f;
         } else if (input_ && input_->isHeld(o)) {
@@ -117,6 +183,14 @@ void WidgetPainter::paint(const PlacedWidget& w) {
         list_.AddRect(lo(w.rect), hi(w.rect), packColor({0.3f, 0.3f, 0.3f, 0.8f}, alpha), rounding, 0,
                       std::max(1.0f, w.scale));
     }
+
+    if (const auto* slider = o.getComponent<Slider>(); slider && slider->enabled())
+        paintSlider(list_, *slider, w.rect, alpha, tint);
+    if (const auto* bar = o.getComponent<Scrollbar>(); bar && bar->enabled())
+        paintScrollbar(list_, *bar, w.rect, alpha, tint);
+    if (const auto* dd = o.getComponent<Dropdown>(); dd && dd->enabled())
+        paintDropdown(list_, top_, fonts_, *dd, w.rect, alpha, w.scale, tint, !(image && image->enabled()),
+                      frameHeight_);
 
     const auto* text = o.getComponent<Text>();
     if (text && text->enabled() && !text->text.empty()) {

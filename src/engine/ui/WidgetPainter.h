@@ -18,8 +18,9 @@ namespace hb::engine::ui {
 
 class WidgetPainter {
 public:
-    WidgetPainter(ImDrawList& list, ImDrawList& top, const Fonts& fonts, const WidgetInput* input)
-        : list_(list), top_(top), fonts_(fonts), input_(input) {}
+    WidgetPainter(ImDrawList& list, ImDrawList& top, const Fonts& fonts, const WidgetInput* input,
+                  float frameHeight)
+        : list_(list), top_(top), fonts_(fonts), input_(input), frameHeight_(frameHeight) {}
 
     void paint(const PlacedWidget& w);
     // A framed translucent box in frame pixels with its text at the top centre.
@@ -30,6 +31,7 @@ private:
     ImDrawList& top_;  // over everything (open drop-down lists)
     const Fonts& fonts_;
     const WidgetInput* input_;
+    float frameHeight_;
 };
 
 }  // namespace hb::engine::ui
