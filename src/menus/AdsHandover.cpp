@@ -1,5 +1,7 @@
 #include "menus/AdsHandover.h"
 
+#include "platform/ads/VideoAds.h"
+
 namespace hb::menus {
 
 namespace {
@@ -20,6 +22,16 @@ void showAdSequence(int point) {
 
 void showAdBanner() {
     if (hooks().showBanner) hooks().showBanner();
+}
+
+void passVideoAdsMetadata(const std::string& category, const std::string& key, const std::string& value) {
+    if (hooks().videoMetadata) {
+        hooks().videoMetadata(category, key, value);
+        return;
+    }
+    videoads::MetaData data(category);
+    data.Set(key, value);
+    videoads::Advertisement::SetMetaData(data);
 }
 
 }  // namespace hb::menus

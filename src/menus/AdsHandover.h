@@ -2,6 +2,7 @@
 // Where the menus meet the ad manager. The ad code fills these in when it starts (setAdHooks);
 // until then the release-date gate stays shut and no ad is shown.
 #include <functional>
+#include <string>
 
 namespace hb::menus {
 
@@ -11,6 +12,8 @@ struct AdHooks {
     // A display point of the ad manager (ShowSequence(n)).
     std::function<void(int)> showSequence;
     std::function<void()> showBanner;
+    // The video ad network's metadata call: category, key, value ("gdpr", "consent", "true").
+    std::function<void(const std::string&, const std::string&, const std::string&)> videoMetadata;
 };
 
 void setAdHooks(AdHooks hooks);
@@ -20,5 +23,8 @@ const AdHooks& adHooks();
 bool adsTimeCheck();
 void showAdSequence(int point);
 void showAdBanner();
+// Hands a metadata record to the video ad network (straight to its kit while no ad code has
+// plugged in).
+void passVideoAdsMetadata(const std::string& category, const std::string& key, const std::string& value);
 
 }  // namespace hb::menus

@@ -1,10 +1,10 @@
 #include "menus/GDPRScript.h"
 
+#include "menus/AdsHandover.h"
 #include "menus/WebPage.h"
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"
 #include "platform/SceneManager.h"
-#include "platform/ads/VideoAds.h"
 #include "platform/Log.h"
 
 namespace hb {
@@ -17,10 +17,9 @@ void GDPRScript::awake() {
 }
 
 void GDPRScript::answer(bool consent) {
-    videoads::MetaData gdpr("gdpr");
-    gdpr.Set("consent", consent ? "true" : "false");
-    videoads::Advertisement::SetMetaData(gdpr);
-    Log::info(fmt::format("Consent passed to the video ad network: {}", gdpr.value()));
+    const char* answer = consent ? "true" : "false";
+    menus::passVideoAdsMetadata("gdpr", "consent", answer);
+    Log::info(fmt::format("Consent passed to the video ad network: {}", answer));
     Prefs::setInt("AdmobGdpr", consent ? 1 : 0);
     Prefs::setInt("GDPRPenal", 1);
     Prefs::save();

@@ -65,6 +65,21 @@ TEST_F(MainMenu, ASecondVisitAfterTheLevelChoiceOpensAtTheStartPanel) {
     EXPECT_FALSE(s.active("Canvas/NextPanel"));
 }
 
+// Awkake is a button operation, not a creation hook: only a bound control runs it.
+TEST_F(MainMenu, AwkakeRecordsTheMenuAndChoosesThePanelWithoutALogLine) {
+    s.open("startMenu");
+    EXPECT_FALSE(MainManueController::share);
+    Prefs::setInt("ShowLevels", 1);
+    Log::clearCaptured();
+    auto& menu = s.get<MainManueController>("MainMenu");
+    menu.Awkake();
+    EXPECT_EQ(MainManueController::share.tryGet(), &menu);
+    EXPECT_TRUE(s.active("Canvas/NextPanel"));
+    EXPECT_FALSE(s.active("Canvas/StartPanel"));
+    EXPECT_EQ(Prefs::getInt("ShowLevels"), 0);
+    for (const auto& line : Log::captured()) EXPECT_EQ(line.rfind("ShowLevels==", 0), std::string::npos) << line;
+}
+
 TEST_F(MainMenu, TheBackKeyAsksToQuitOnlyFromTheStartPanel) {
     s.open("startMenu");
     press("Canvas/StartPanel/PlayButton");

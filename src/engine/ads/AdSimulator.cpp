@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/services/AppServices.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -72,11 +71,7 @@ void AdSimulator::reloadSettings() {
     settings_ = world ? AdSettings::load(world->assetRoot() + "/ads.json") : AdSettings{};
 }
 
-bool AdSimulator::interactive() const {
-    if (interactive_) return *interactive_;
-    World* world = World::currentOrNull();
-    return world && onDesktop(*world);
-}
+bool AdSimulator::interactive() const { return interactive_; }
 
 double AdSimulator::now() const {
     World* world = World::currentOrNull();

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,8 +77,8 @@ public:
 
     // ---- what is on screen ----
     std::vector<hb::ads::OverlayView> overlays() const;
-    // A player at the screen closes full-screen ads; without one they close themselves. Unless
-    // set, that follows whether a window is open.
+    // A player at the screen closes full-screen ads; without one they close themselves. The
+    // drawing switches it on once it puts the ads and their close buttons on screen.
     bool interactive() const;
     void setInteractive(bool on) { interactive_ = on; }
 
@@ -131,7 +130,7 @@ private:
     std::vector<std::function<void()>> queue_;
     std::map<std::pair<Network, AdKind>, AdCounts> counts_;
     std::map<std::pair<Network, AdKind>, std::map<std::string, std::string>> extras_;
-    std::optional<bool> interactive_;
+    bool interactive_ = false;
     bool videoInitialized_ = false;
     std::string videoGameId_;
     std::map<std::string, int> videoPlacements_;  // placement -> record

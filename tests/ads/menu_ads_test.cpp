@@ -1,11 +1,6 @@
-// The main menu's ad objects as handed to the menus' scene (tests/ads/assets/startMenu_ads.json):
-// the hidden test panel whose buttons reach the ad manager, and the cross-promotion panel.
+// The main menu's ad objects: the hidden test panel whose buttons reach the ad manager, and the
+// cross-promotion panel.
 #include "AdsWorld.h"
-
-#include <filesystem>
-#include <fstream>
-
-#include <nlohmann/json.hpp>
 
 #include "ads/GameAds.h"
 #include "platform/ui/Button.h"
@@ -13,28 +8,20 @@
 namespace adtest {
 namespace {
 
-class MenuSnippet : public AdsWorld {
+class MenuAds : public AdsWorld {
 protected:
-    // The game's main menu with the ad objects put under its canvas, after the consent scene.
+    // The game's main menu, after the consent scene that brings the ad manager.
     bool openMenu() {
         world.setAssetRoot(std::string(HAULBAY_SOURCE_DIR) + "/assets");
-        using json = nlohmann::json;
-        json menu = json::parse(std::ifstream(std::string(HAULBAY_SOURCE_DIR) + "/assets/scenes/startMenu.json"));
-        json snippet = json::parse(std::ifstream(std::string(HAULBAY_SOURCE_DIR) + "/tests/ads/assets/startMenu_ads.json"));
-        for (auto& o : menu["objects"])
-            if (o["name"] == snippet["parent"])
-                for (auto& added : snippet["objects"]) o["children"].push_back(added);
-        const std::string path = ::testing::TempDir() + "/startMenu_ads_check.json";
-        std::ofstream(path) << menu.dump();
         if (!world.loadSceneNow(0)) return false;
         frames(1);
-        if (!world.loadSceneFile(path, 2, "startMenu")) return false;
+        if (!world.loadSceneNow(2)) return false;
         frames(1);
         return true;
     }
 };
 
-TEST_F(MenuSnippet, LoadsInTheMainMenuAndItsButtonsReachTheManager) {
+TEST_F(MenuAds, LoadsInTheMainMenuAndItsButtonsReachTheManager) {
     ASSERT_TRUE(openMenu());
     hb::GameObject* panel = nullptr;
     for (hb::GameObject* o : hb::allObjects())
@@ -53,7 +40,7 @@ TEST_F(MenuSnippet, LoadsInTheMainMenuAndItsButtonsReachTheManager) {
     EXPECT_EQ(m->currentSeqNum, 1);
 }
 
-TEST_F(MenuSnippet, PromotesThreeGames) {
+TEST_F(MenuAds, PromotesThreeGames) {
     ASSERT_TRUE(openMenu());
     auto* promo = hb::findObjectOfType<hb::GameAds>();
     ASSERT_NE(promo, nullptr);
