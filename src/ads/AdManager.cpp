@@ -1,5 +1,6 @@
 #include "ads/AdManager.h"
 
+#include "ads/AdsHookup.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -41,6 +42,7 @@ void AdManager::awake() {
         _instance = Ref<AdManager>(this);
         initialize();
         dontDestroyOnLoad(gameObject());
+        plugInAdManager();
     } else if (_instance.tryGet() != this) {
         // A manager arriving with a later scene: the first one stays in charge.
         duplicate_ = true;

@@ -1,7 +1,7 @@
 #include "ads/GameAds.h"
 
-#include "ads/AdsConnectivity.h"
-#include "ads/OpenPage.h"
+#include "menus/ConnectionavailabiltyModified.h"
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -30,15 +30,20 @@ void GameAds::ShowRandomAds() {
 }
 
 void GameAds::DownloadBtnClick() {
-    if (!adsConnectivity::InternetConectionAvailable()) {
-        adsConnectivity::ShowNonetworkPanel();
+    ConnectionavailabiltyModified* net = ConnectionavailabiltyModified::share.tryGet();
+    if (!net) {
+        Log::warning(gameObject().path() + ": GameAds finds no ConnectionavailabiltyModified to ask for a connection");
+        return;
+    }
+    if (!net->InternetConectionAvailable()) {
+        net->ShowNonetworkPanel();
         return;
     }
     if (GameIndex < 0 || GameIndex >= AllGamesURL.length()) {
         Log::warning(gameObject().path() + ": GameAds has no store page for picture " + std::to_string(GameIndex));
         return;
     }
-    adpages::open(AllGamesURL[GameIndex]);
+    Application::openURL(AllGamesURL[GameIndex]);
 }
 
 void GameAds::describe(Describer<GameAds>& d) {

@@ -1,10 +1,10 @@
 #include "ads/showAds.h"
 
-#include "ads/OpenPage.h"
+#include "platform/Application.h"
 
 namespace hb {
 
-void showAds::Open(const std::string& url) { adpages::open(url); }
+void showAds::Open(const std::string& url) { Application::openURL(url); }
 
 void showAds::describe(Describer<showAds>& d) { d.op("Open", &showAds::Open); }
 HB_COMPONENT(showAds);

@@ -15,6 +15,7 @@
 #include "engine/ScriptTargets.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/ui/Selectable.h"
 
 namespace hb::app {
 
@@ -407,6 +408,11 @@ bool ScriptRunner::runLine(const std::vector<std::string>& a, std::string& error
             if (const FieldInfo* f = ti->findField("interactable");
                 f && !*static_cast<bool*>(f->address(ti->self(c.get())))) {
                 fail(fmt::format("{} is not interactable", a[1]));
+                return true;
+            }
+            // A canvas group above it can lock it too.
+            if (auto* widget = dynamic_cast<Selectable*>(c.get()); widget && !widget->isUsable()) {
+                fail(fmt::format("{} is locked by its canvas group: a player cannot press it", a[1]));
                 return true;
             }
             press->call(ti->self(c.get()), {});

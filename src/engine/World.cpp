@@ -236,7 +236,7 @@ void World::removeObjectTree(GameObject& root) {
         }
         o->markDestroyed();
         o->setActiveInHierarchyRaw(false);
-        for (auto* sys : systemOrder_) sys->objectRemoved(*o);
+        eachSystem([&](WorldSystem& sys) { sys.objectRemoved(*o); });
     }
     root.setParentRaw(nullptr);
     componentsDirty_ = true;
@@ -473,7 +473,7 @@ void World::runPhysics() {
             if (c->state().started && c->isActiveAndEnabled())
                 guard(*c, "fixedUpdate", [&] { c->fixedUpdate(); });
         }
-        for (auto* sys : systemOrder_) sys->physicsStep(Time::kFixedStep);
+        eachSystem([](WorldSystem& sys) { sys.physicsStep(Time::kFixedStep); });
         clock_.inFixedStep = false;
     }
     if (steps == 10) clock_.physicsOwed = 0;  // a long stall is not worth catching up
@@ -505,7 +505,7 @@ void World::frame(float unscaledDt) {
     }
     runInvokes();
     runRoutines();
-    for (auto* sys : systemOrder_) sys->afterRoutines();
+    eachSystem([](WorldSystem& sys) { sys.afterRoutines(); });
     {
         const std::size_t n = components_.size();
         for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
@@ -514,10 +514,10 @@ void World::frame(float unscaledDt) {
                 guard(*c, "lateUpdate", [&] { c->lateUpdate(); });
         }
     }
-    for (auto* sys : systemOrder_) sys->afterLateUpdate();
+    eachSystem([](WorldSystem& sys) { sys.afterLateUpdate(); });
     // 5. drawing and the immediate-mode hooks
     bool drew = false;
-    for (auto* sys : systemOrder_) drew = sys->draw() || drew;
+    eachSystem([&](WorldSystem& sys) { drew = sys.draw() || drew; });
     if (drew) {
         const std::size_t n = components_.size();
         for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
@@ -628,7 +628,7 @@ bool World::loadSceneFile(const std::string& path, int buildIndex, const std::st
         discard(result.roots);
         return false;
     }
-    for (auto* sys : systemOrder_) sys->beforeSceneSwitch();
+    eachSystem([](WorldSystem& sys) { sys.beforeSceneSwitch(); });
     // Keep the new roots out of the sweep of the old scene.
     for (GameObject* r : result.roots) r->persistent = true;
     removeSceneObjects();
@@ -642,7 +642,7 @@ bool World::loadSceneFile(const std::string& path, int buildIndex, const std::st
             wakeTree(*r);
         }
     }
-    for (auto* sys : systemOrder_) sys->afterSceneLoaded();
+    eachSystem([](WorldSystem& sys) { sys.afterSceneLoaded(); });
     return true;
 }
 

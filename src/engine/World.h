@@ -209,6 +209,12 @@ private:
 
     std::unordered_map<std::type_index, std::shared_ptr<WorldSystem>> systems_;
     std::vector<WorldSystem*> systemOrder_;
+    // Runs `f` on every system by index: a hook inside the loop may create a new system
+    // (the first animator, the first web page), which then joins the same pass.
+    template <class F>
+    void eachSystem(F&& f) {
+        for (std::size_t i = 0; i < systemOrder_.size(); ++i) f(*systemOrder_[i]);
+    }
     std::shared_ptr<PrefStore> prefs_;
     World* previous_ = nullptr;
     bool quit_ = false;

@@ -1,6 +1,6 @@
 #include "menus/AdsHandover.h"
 
-#include "platform/Log.h"
+#include "platform/ads/VideoAds.h"
 
 namespace hb::menus {
 
@@ -29,7 +29,9 @@ void passVideoAdsMetadata(const std::string& category, const std::string& key, c
         hooks().videoMetadata(category, key, value);
         return;
     }
-    Log::info(fmt::format("Video ads metadata {}: {} = {}", category, key, value));
+    videoads::MetaData data(category);
+    data.Set(key, value);
+    videoads::Advertisement::SetMetaData(data);
 }
 
 }  // namespace hb::menus

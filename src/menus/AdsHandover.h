@@ -1,6 +1,6 @@
 #pragma once
-// Where the menus meet the advertising layer. The ad code fills these in when it starts
-// (setAdHooks); until then consent records are written to the log and no ad is shown.
+// Where the menus meet the ad manager. The ad code fills these in when it starts (setAdHooks);
+// until then the release-date gate stays shut and no ad is shown.
 #include <functional>
 #include <string>
 
@@ -23,7 +23,8 @@ const AdHooks& adHooks();
 bool adsTimeCheck();
 void showAdSequence(int point);
 void showAdBanner();
-// Hands a metadata record to the video ad network, or logs it while there is none.
+// Hands a metadata record to the video ad network (straight to its kit while no ad code has
+// plugged in).
 void passVideoAdsMetadata(const std::string& category, const std::string& key, const std::string& value);
 
 }  // namespace hb::menus

@@ -1,7 +1,7 @@
 #include "menus/ConnectionavailabiltyModified.h"
 
 #include "menus/UnsufficienctAmountPanel.h"
-#include "menus/standin/StandInApplication.h"
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"
 #include "platform/SceneManager.h"
+#include "platform/Log.h"
 
 namespace hb {
 
@@ -16,7 +17,9 @@ void GDPRScript::awake() {
 }
 
 void GDPRScript::answer(bool consent) {
-    menus::passVideoAdsMetadata("gdpr", "consent", consent ? "true" : "false");
+    const char* answer = consent ? "true" : "false";
+    menus::passVideoAdsMetadata("gdpr", "consent", answer);
+    Log::info(fmt::format("Consent passed to the video ad network: {}", answer));
     Prefs::setInt("AdmobGdpr", consent ? 1 : 0);
     Prefs::setInt("GDPRPenal", 1);
     Prefs::save();

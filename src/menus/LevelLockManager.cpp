@@ -1,6 +1,7 @@
 #include "menus/LevelLockManager.h"
 
-#include "menus/LevelHandover.h"
+#include "level/PlayerPositionManager.h"
+
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -63,7 +64,7 @@ void LevelLockManager::lockUnlock() {
 }
 
 void LevelLockManager::startLevel(int levelNumber) {
-    menus::chooseLevel(levelNumber);
+    PlayerPositionManager::currentLevel = levelNumber;
     loading->setActive(true);
 }
 

@@ -2,7 +2,7 @@
 
 #include "menus/ConnectionavailabiltyModified.h"
 #include "menus/WebPage.h"
-#include "menus/standin/StandInApplication.h"
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"

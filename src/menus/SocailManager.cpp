@@ -2,7 +2,7 @@
 
 #include "menus/AdsHandover.h"
 #include "menus/WebPage.h"
-#include "menus/standin/StandInApplication.h"
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"
 #include "platform/Time.h"

@@ -1,13 +1,11 @@
 #include "menus/SocialNetworks.h"
 
-#include "menus/standin/StandInApplication.h"
-
 namespace hb {
 
 void SocialNetworks::ShareURL(const std::string& title, const std::string& url) {
-    pluginClass = "com.myplugin.test.ShareClass";
-    jObject = pluginClass + ".instance";
-    NativeShare::share(title + "\n" + url);
+    pluginClass = std::make_shared<NativeClass>(NativeShare::kClassName);
+    jObject = pluginClass->callStatic("instance");
+    jObject.call("ShareOnClick", title + "\n" + url);
 }
 
 }  // namespace hb

@@ -1,6 +1,6 @@
 #include "menus/WebPage.h"
 
-#include "menus/standin/StandInApplication.h"
+#include "platform/Application.h"
 #include "platform/Log.h"
 
 namespace hb::menus {

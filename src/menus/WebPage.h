@@ -6,9 +6,6 @@
 
 namespace hb::menus {
 
-// The store's identifier of this game; the rating page appends it to its address.
-inline constexpr const char* kPackageIdentifier = "games.haulbay.truckparking";
-
 bool isWebPage(const std::string& address);
 // Opens the page; returns false (with a log line) when the address is not a web page.
 bool openWebPage(const std::string& address, const char* who);

@@ -7,7 +7,9 @@ namespace hb {
 
 void adLink::onEnable() { invoke("ShowCloseButton", 3); }
 
+// A showing that ends early must not bring the button up during the next one.
 void adLink::onDisable() {
+    cancelInvoke("ShowCloseButton");
     if (auto* button = closeButton.tryGet()) button->setActive(false);
 }
 

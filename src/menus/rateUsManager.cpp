@@ -1,6 +1,7 @@
 #include "menus/rateUsManager.h"
 
 #include "menus/WebPage.h"
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -33,7 +34,7 @@ void rateUsManager::ok() {
     if (ratedStars < yourLimit) {
         gameObject().setActive(false);
     } else {
-        menus::openWebPage(rateLink + menus::kPackageIdentifier, "rateUsManager");
+        menus::openWebPage(rateLink + Application::identifier(), "rateUsManager");
         gameObject().setActive(false);
         Prefs::setInt("rate", 1);
     }

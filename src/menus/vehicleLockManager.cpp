@@ -1,6 +1,7 @@
 #include "menus/vehicleLockManager.h"
 
-#include "menus/LevelHandover.h"
+#include "level/TruckSwitchManager.h"
+
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -60,7 +61,7 @@ void vehicleLockManager::buyVehicle() {
 
 void vehicleLockManager::playGame() {
     if (!shownVehicleExists("playGame")) return;
-    menus::chooseVehicle(index);
+    TruckSwitchManager::SELECTED_TRUCK = index;
     loading->setActive(true);
 }
 

@@ -1,6 +1,7 @@
 #include "missions/DestinationManager.h"
 
 #include "missions/LevelReports.h"
+#include "level/GameManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PhysicsColliders.h"
@@ -13,7 +14,7 @@ void DestinationManager::awake() {
 }
 
 void DestinationManager::start() {
-    mGameManager = LevelReports::findGameManager();
+    mGameManager = findObjectOfType<GameManager>();
     if (!mGameManager) Log::warning("DestinationManager: no GameManager in the scene");
 }
 

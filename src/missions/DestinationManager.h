@@ -7,11 +7,13 @@
 #include "platform/Component.h"
 #include "platform/PhysicsRigidbody.h"
 
+class GameManager;
+
 namespace hb {
 
 class DestinationManager : public Component {
 public:
-    Ref<Component> mGameManager;  // the level run controller, found by type at start
+    Ref<GameManager> mGameManager;  // the level run controller, found by type at start
     Ref<Rigidbody> playerRigidbody;
     Ref<GameObject> fireWorks;
     Ref<GameObject> carCamra;

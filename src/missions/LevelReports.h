@@ -1,9 +1,8 @@
 #pragma once
 // How the missions reach the level run: the level run controller (`GameManager`), level setup
-// (`PlayerPositionManager`) and the vehicle switcher (`TruckSwitchManager`) live with the level
-// team. Until their headers are part of this build the missions reach them through their
-// registered descriptions, by name, so a scene that holds them works either way; a missing one
-// is written to the log and the call does nothing.
+// (`PlayerPositionManager`) and the vehicle switcher (`TruckSwitchManager`), each through its
+// class-wide instance. A missing one is written to the log and the call does nothing; tests put
+// stand-ins in their place.
 #include <functional>
 #include <string>
 
@@ -19,8 +18,6 @@ namespace LevelReports {
 void levelComplete(Component* onThis = nullptr);
 void levelFailed(Component* onThis = nullptr);
 void playLevelCompleteSounds(Component* onThis = nullptr);
-// The first level run controller in the scene, or nullptr.
-Component* findGameManager();
 
 // TruckSwitchManager.instance.currentTruck, or nullptr.
 GameObject* currentTruck();

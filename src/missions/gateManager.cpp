@@ -71,7 +71,12 @@ void gateManager::activeBusNow() {
         return;
     }
     if (GameObject* truck = LevelReports::currentTruck())
-        if (auto* vehicle = truck->getComponent<VehicleController>()) vehicle->canControl = true;
+        if (auto* vehicle = truck->getComponent<VehicleController>()) {
+            vehicle->canControl = true;
+            // The stop put the brake on; the vehicle keeps a brake the game set, so handing the
+            // controls back must also let it go, or the bus could not drive on.
+            vehicle->brakeInput = 0;
+        }
     // The map marker of the stop just served.
     if (GameObject* marker = findObject("MMButtonItem(Clone)")) destroy(*marker);
     stop.activeNext->setActive(true);

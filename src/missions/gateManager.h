@@ -5,7 +5,7 @@
 // controls for the whole game.
 #include <string>
 
-#include "missions/AnimatorLink.h"
+#include "platform/Animator.h"
 #include "platform/Component.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -21,7 +21,7 @@ public:
     Ref<GameObject> driveCamera;
     Ref<GameObject> actionCamera;  // filled in by the bus stop bays
     Ref<GameObject> gateButton;
-    Ref<MissionAnimator> backGateAnim;  // boolean parameters "open" and "close"
+    Ref<Animator> backGateAnim;  // boolean parameters "open" and "close"
     bool open = false;
     Array<std::string> sprte;  // door button picture: [0] while open, [1] while closed
     Ref<Image> gateImage;

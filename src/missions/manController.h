@@ -4,7 +4,7 @@
 // path. Each frame a walking passenger steps along its heading, then turns to its target; the
 // triggers at the points, the seats and along the exit path move it on from one target to the
 // next.
-#include "missions/AnimatorLink.h"
+#include "platform/Animator.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -25,7 +25,7 @@ public:
     bool idle = false;
     bool sit = false;
     float mySpeed = 0;            // moveSpeed while walking, 0 otherwise
-    Ref<MissionAnimator> myAnim;  // states "idle", "walk" and "sit"
+    Ref<Animator> myAnim;  // states "idle", "walk" and "sit"
     Ref<myWayPoints> busWayPoint;  // the current bus's walkways, taken 1 s after start
     int pointIndex = 0;
     int mySeatIndex = 0;          // child of the seat holder that is this passenger's seat
@@ -45,6 +45,7 @@ public:
 private:
     void step();
     void face(const GameObject& target);
+    bool seatWarned_ = false;
 };
 
 }  // namespace hb

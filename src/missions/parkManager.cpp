@@ -81,6 +81,9 @@ void parkManager::onTriggerStay(Collider& other) {
 
 void parkManager::stopSequence(VehicleController& vehicle) {
     vehicle.canControl = false;
+    // A bus standing in the bay from the start parks before the bay has looked for the action
+    // camera; without it the stop would stay half done and never serve its passengers.
+    if (!actionCamera) getActionCaamera();
     driveCamera->setActive(false);
     actionCamera->setActive(true);
     gateManager& gate = gateManager::instance.get();

@@ -51,6 +51,10 @@ void Animator::build() const {
             values_.try_emplace(p.name, Value{static_cast<Kind>(kind), p.value});
         }
     }
+    if (!checked_) {
+        checked_ = true;
+        check();
+    }
     if (!current_.empty() || (states.empty() && defaultState.empty())) return;
     if (!defaultState.empty() && (states.empty() || state(defaultState))) {
         current_ = defaultState;
@@ -59,6 +63,26 @@ void Animator::build() const {
     if (!defaultState.empty())
         Log::error(fmt::format("Animator on '{}': no state \"{}\" to start in", gameObject().path(), defaultState));
     current_ = states[std::size_t{0}].name;
+}
+
+// A graph that names a state or parameter it does not declare, or a condition nobody knows,
+// would silently never move; say so once, naming the animator and the transition.
+void Animator::check() const {
+    static const char* modes[] = {"if", "ifNot", "greater", "less", "equals", "notEqual"};
+    auto checkTransition = [&](const AnimatorTransition& t, const std::string& from) {
+        const std::string where = fmt::format("Animator on '{}': transition {} -> \"{}\"", gameObject().path(), from, t.to);
+        if (!states.empty() && !state(t.to)) Log::error(where + ": no such state");
+        for (const auto& c : t.conditions) {
+            if (std::find(std::begin(modes), std::end(modes), c.mode) == std::end(modes))
+                Log::error(fmt::format("{}: unknown condition \"{}\" (if, ifNot, greater, less, equals, notEqual)",
+                                       where, c.mode));
+            if (!parameters.empty() && !values_.count(c.parameter))
+                Log::error(fmt::format("{}: no parameter \"{}\"", where, c.parameter));
+        }
+    };
+    for (const auto& t : anyStateTransitions) checkTransition(t, "any state");
+    for (const auto& s : states)
+        for (const auto& t : s.transitions) checkTransition(t, "\"" + s.name + "\"");
 }
 
 Animator::Value* Animator::find(const std::string& name, Kind kind, const char* what) {

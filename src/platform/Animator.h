@@ -96,6 +96,7 @@ private:
     };
 
     void build() const;
+    void check() const;
     Value* find(const std::string& name, Kind kind, const char* what);
     const Value* peek(const std::string& name, Kind kind) const;
     void set(const std::string& name, Kind kind, float number, const char* what);
@@ -106,6 +107,7 @@ private:
     void reportOnce(const std::string& line);
 
     mutable std::size_t builtParameters_ = 0;
+    mutable bool checked_ = false;
     mutable std::map<std::string, Value> values_;
     mutable std::string current_;
     float stateTime_ = 0;

@@ -71,14 +71,15 @@ void quit() {
 NetworkReachability internetReachability() {
     World* w = World::currentOrNull();
     if (!w) return NetworkReachability::NotReachable;
-    AppServices& s = w->system<AppServices>();
-    if (s.reachability) return s.reachability();
+    AppServices* s = w->findSystem<AppServices>();
+    if (s && s->reachability) return s->reachability();
     const bool reachable = engine::onDesktop(*w) ? engine::machineHasDefaultRoute() : w->online();
     return reachable ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
 RuntimePlatform platform() {
-    AppServices* s = services();
+    World* w = World::currentOrNull();
+    AppServices* s = w ? w->findSystem<AppServices>() : nullptr;
     return s ? s->platform : RuntimePlatform::LinuxPlayer;
 }
 

@@ -58,7 +58,8 @@ HB_COMPONENT(MeshFilter);
 
 const std::vector<std::string>& MeshRenderer::builtInMeshes() {
     static const std::vector<std::string> names{"box",   "cylinder",   "sphere", "capsule",
-                                                "plane", "arrow", "baymarking", "wheel"};
+                                                "plane", "arrow", "baymarking", "wheel",
+                                                "chevron", "cone"};
     return names;
 }
 

@@ -12,6 +12,8 @@
 //   "arrow"      flat arrow in XZ pointing along +Z, 1 long, 0.6 wide, 0.1 thick
 //   "baymarking" flat frame 1 x 1 in XZ with diagonal stripes across its far end
 //   "wheel"      tyre with hub, diameter 1, width 0.4, axle along X
+//   "chevron"    flat V in XZ pointing along +Z, 1 x 1, 0.1 thick
+//   "cone"       traffic cone on a square foot, 1 high, 1 across the foot
 #include <map>
 #include <memory>
 #include <string>

@@ -122,6 +122,24 @@ INSTANTIATE_TEST_SUITE_P(
                                  "setIKPosition counts only inside onAnimatorIK"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Animators, AGraphNamingWhatItDoesNotDeclareIsReportedWhenItWakes) {
+    auto& object = createObject("Notification");
+    object.setActive(false);
+    auto& a = object.addComponent<Animator>();
+    a.parameters = {{"FadeIN", "bool", 0}, {"Fadeout", "colour", 0}};
+    AnimatorTransition typo = when("shown", "FadeIn", "if");
+    typo.conditions.push_back({"FadeIN", "isTrue", 0});
+    a.states = {stateNamed("hidden", 0, {typo})};
+    object.setActive(true);
+    EXPECT_TRUE(Log::contains("Animator on 'Notification': parameter \"Fadeout\" has an unknown type \"colour\" "
+                              "(bool, int, float or trigger)"));
+    EXPECT_TRUE(Log::contains("Animator on 'Notification': transition \"hidden\" -> \"shown\": no such state"));
+    EXPECT_TRUE(Log::contains("Animator on 'Notification': transition \"hidden\" -> \"shown\": no parameter \"FadeIn\""));
+    EXPECT_TRUE(Log::contains("Animator on 'Notification': transition \"hidden\" -> \"shown\": unknown condition "
+                              "\"isTrue\" (if, ifNot, greater, less, equals, notEqual)"));
+    EXPECT_EQ(a.currentState(), "hidden");
+}
+
 TEST_F(Animators, WithoutADeclaredGraphAnyNameServes) {
     auto& a = createObject("Passenger").addComponent<Animator>();
     a.setBool("walk", true);

@@ -2,6 +2,8 @@
 // the share call leaves behind, quitting, and the reachability a headless run reports.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "engine/World.h"
 #include "engine/services/AppServices.h"
 #include "platform/Application.h"
@@ -119,6 +121,38 @@ TEST_F(Services, UnknownPluginNamesAreReportedAndShareNothing) {
     EXPECT_TRUE(Log::contains("No native class \"com.other.Share\" on this device"));
     EXPECT_TRUE(Log::contains("Native object of \"com.myplugin.test.ShareClass\" has no method \"shareText\""));
 }
+
+}  // namespace
+}  // namespace hb
+
+namespace hb {
+namespace {
+
+struct RouteCase {
+    const char* name;
+    const char* table;
+    bool reachable;
+};
+
+class DefaultRoute : public ::testing::TestWithParam<RouteCase> {};
+
+TEST_P(DefaultRoute, OnlyAnUpInterfaceOtherThanLoopbackCounts) {
+    std::istringstream table(std::string("Iface\tDestination\tGateway\tFlags\tRefCnt\tUse\tMetric\tMask\n") +
+                             GetParam().table);
+    auto up = [](const std::string& iface) { return iface != "wlan0"; };  // wlan0 is switched off
+    EXPECT_EQ(engine::tableHasDefaultRoute(table, up), GetParam().reachable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, DefaultRoute,
+    ::testing::Values(RouteCase{"cable", "eth0\t00000000\t0102A8C0\t0003\t0\t0\t100\t00000000\n", true},
+                      RouteCase{"onlyLocalNetwork", "eth0\t0002A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\n", false},
+                      RouteCase{"loopbackOnly", "lo\t00000000\t00000000\t0001\t0\t0\t0\t00000000\n", false},
+                      RouteCase{"routeDown", "eth0\t00000000\t0102A8C0\t0002\t0\t0\t100\t00000000\n", false},
+                      RouteCase{"interfaceDown", "wlan0\t00000000\t0102A8C0\t0003\t0\t0\t600\t00000000\n", false},
+                      RouteCase{"brokenLines", "garbage\n\neth0 00000000\n", false},
+                      RouteCase{"empty", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace hb

@@ -57,6 +57,8 @@ TEST_F(SceneFlowTest, TheBarScreenWorksFromAPausedPanelAndOpensFiveSecondsAfterT
     auto& full = object("FullBar", true, &screen).addComponent<hb::Image>();
     loading.LoadingBars = {&filling, &full};
 
+    frames(1);  // the level's own start asks for its banners first
+    ads.calls.clear();
     hb::Time::setTimeScale(0);  // a result panel
     screen.setActive(true);
     frames(1);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/World.h"
-#include "menus/standin/StandInApplication.h"
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -24,9 +24,6 @@ public:
     MenuScene() {
         Log::clearCaptured();
         setOnline(true);
-#ifdef HB_MENUS_STANDIN_APPLICATION
-        menus::standin::quitAsked() = false;
-#endif
     }
 
     // Builds the scene from JSON and runs its first frame; fails the test if it is refused.
@@ -48,6 +45,11 @@ public:
         for (int i = 0; i < n; ++i) world.frame(kFrame);
     }
     void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+    // Runs frames until the named scene is open (loading screens take a few seconds).
+    bool untilScene(const std::string& name, float maxSeconds = 10) {
+        for (int i = 0; i < static_cast<int>(maxSeconds * 60.0f) && world.activeSceneName() != name; ++i) frames(1);
+        return world.activeSceneName() == name;
+    }
 
     GameObject& at(const std::string& path) {
         for (GameObject* o : world.objects())
@@ -70,17 +72,8 @@ public:
 
     void setOnline(bool on) {
         world.setOnline(on);
-#ifdef HB_MENUS_STANDIN_APPLICATION
-        menus::standin::setReachability(on ? Application::NetworkReachability::ReachableViaLocalAreaNetwork
-                                           : Application::NetworkReachability::NotReachable);
-#endif
     }
-    bool quitAsked() const {
-#ifdef HB_MENUS_STANDIN_APPLICATION
-        if (menus::standin::quitAsked()) return true;
-#endif
-        return world.quitRequested();
-    }
+    bool quitAsked() const { return world.quitRequested(); }
     static bool opened(const std::string& url) { return Log::contains("Opening URL " + url); }
 
 private:

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "MenuScene.h"
+#include "level/PlayerPositionManager.h"
 #include "menus/LevelController.h"
-#include "menus/LevelHandover.h"
 #include "menus/LevelLockManager.h"
 #include "platform/Prefs.h"
 #include "platform/SceneManager.h"
@@ -113,9 +113,9 @@ TEST_F(LevelLockScreen, ALevelButtonStoresItsIndexAndStartsTheLoadingScreen) {
     s.open("levelSelect");
     s.frames(1);
     s.get<Button>(levelPath(7)).press();
-    EXPECT_EQ(menus::chosenLevel(), 6);
-    s.frames(1);
-    EXPECT_EQ(SceneManager::activeSceneName(), "gameplay");
+    EXPECT_EQ(PlayerPositionManager::currentLevel, 6);
+    EXPECT_TRUE(s.active("Canvas/GameplayLoading"));
+    EXPECT_TRUE(s.untilScene("gameplay"));
 }
 
 TEST_F(LevelLockScreen, TheCashLabelFollowsTheSavedCashWithinTenFrames) {
@@ -128,8 +128,7 @@ TEST_F(LevelLockScreen, TheCashLabelFollowsTheSavedCashWithinTenFrames) {
 TEST_F(LevelLockScreen, BackButtonsLeadToTheGarageAndTheMainMenu) {
     s.open("levelSelect");
     s.get<Button>("Canvas/GarageButton").press();
-    s.frames(1);
-    EXPECT_EQ(SceneManager::activeSceneName(), "Garage");
+    EXPECT_TRUE(s.untilScene("Garage"));
     s.open("levelSelect");
     s.get<Button>("Canvas/MenuButton").press();
     s.frames(1);
@@ -182,9 +181,9 @@ struct CounterCase {
     const char* line;   // log line of the case
 };
 
-class Counters : public LevelPanel, public ::testing::WithParamInterface<CounterCase> {};
+class LevelCounters : public LevelPanel, public ::testing::WithParamInterface<CounterCase> {};
 
-TEST_P(Counters, OpenTheFirstButtonsOfTheChosenDifficulty) {
+TEST_P(LevelCounters, OpenTheFirstButtonsOfTheChosenDifficulty) {
     const auto& c = GetParam();
     Prefs::setInt("DontRepeate", 1);
     Prefs::setInt("Difficulty", c.difficulty);
@@ -202,7 +201,7 @@ TEST_P(Counters, OpenTheFirstButtonsOfTheChosenDifficulty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Difficulties, Counters,
+    Difficulties, LevelCounters,
     ::testing::Values(CounterCase{"easyTwo", 0, 2, 5, 5, 10, 2, 2, 1, "case==1"},
                       CounterCase{"mediumFour", 1, 1, 4, 1, 10, 4, 4, 3, "case==2"},
                       CounterCase{"mediumFourClampedToThree", 1, 1, 4, 1, 3, 4, 3, 2, "case==2"},
@@ -242,9 +241,9 @@ struct ChoiceCase {
     int ownedAfter;  // -1: no key expected to change
 };
 
-class Choices : public LevelPanel, public ::testing::WithParamInterface<ChoiceCase> {};
+class LevelChoices : public LevelPanel, public ::testing::WithParamInterface<ChoiceCase> {};
 
-TEST_P(Choices, StoreTheLevelAndOpenItsItem) {
+TEST_P(LevelChoices, StoreTheLevelAndOpenItsItem) {
     const auto& c = GetParam();
     if (c.weaponOwnedBefore >= 0) Prefs::setInt("Weapon_" + std::to_string(c.weaponOwnedBefore), 1);
     Prefs::setInt("SlectedWeaponIndex", c.selectedBefore);
@@ -257,7 +256,7 @@ TEST_P(Choices, StoreTheLevelAndOpenItsItem) {
     EXPECT_FALSE(s.at("Levels").activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, Choices,
+INSTANTIATE_TEST_SUITE_P(Levels, LevelChoices,
                          ::testing::Values(ChoiceCase{"fourNew", 4, -1, 0, 3, 3},
                                            ChoiceCase{"fourOwned", 4, 3, 0, 3, 3},
                                            ChoiceCase{"sevenNew", 7, -1, 1, 6, 6},

@@ -64,7 +64,7 @@ struct BusWorld : MissionWorld {
         gate = &truck->addComponent<gateManager>();
         gate->driveCamera = driveCam;
         gate->gateButton = doorButton;
-        gate->backGateAnim = &truck->addComponent<MissionAnimator>();
+        gate->backGateAnim = &truck->addComponent<Animator>();
         gate->sprte = Array<std::string>{"doorOpen", "doorClosed"};
         gate->gateImage = &picture;
         gate->controlCanvas = controls;
@@ -121,6 +121,7 @@ struct BusWorld : MissionWorld {
         rb.useGravity = false;
         auto& man = o.addComponent<manController>();
         man.moveSpeed = 2;
+        man.myAnim = &o.addComponent<Animator>();
         man.mySeatIndex = seat;
         man.myPickPoint = &pick;
         if (leave) man.myDropPoint = leave;

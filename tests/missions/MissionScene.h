@@ -4,6 +4,7 @@
 // missions report.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/World.h"
@@ -53,6 +54,15 @@ struct MissionWorld {
         for (int i = 0; i < n; ++i) world.frame(kFrame);
     }
     void run(float seconds) { frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+    // Runs frames until `done` holds; false if it still does not after `seconds`.
+    template <class F>
+    bool runUntil(F done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+            if (done()) return true;
+            world.frame(kFrame);
+        }
+        return done();
+    }
     int logCount(const std::string& line) const {
         int n = 0;
         for (auto& l : Log::captured()) n += l == line;

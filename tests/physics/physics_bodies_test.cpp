@@ -189,3 +189,58 @@ TEST(PhysicsQueries, IgnoredLayerPairsPassThroughEachOther) {
     EXPECT_LT(ghost.transform.position().y, -1);
     EXPECT_NEAR(solid.transform.position().y, 0.5f, 0.03f);
 }
+
+TEST(PhysicsQueries, RayTestSeesABodyWhereTheGameJustPutIt) {
+    engine::World world;
+    ground();
+    struct Case {
+        const char* what;
+        bool kinematic;
+    };
+    for (const Case c : {Case{"dynamic", false}, Case{"kinematic", true}}) {
+        GameObject& b = box(c.what, {0, 0.5f, 0});
+        b.getComponent<Rigidbody>()->isKinematic = c.kinematic;
+        runSeconds(world, 0.2f);
+        b.transform.setPosition({40, 0.5f, 0});
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::raycast({40, 10, 0}, {0, -1, 0}, 20, hit)) << c.what;
+        EXPECT_EQ(hit.collider->gameObject().name, c.what);
+        EXPECT_NEAR(hit.distance, 9, 1e-3f) << c.what;
+        destroy(b);
+        world.frame(kFrame);
+    }
+}
+
+TEST(PhysicsQueries, RayMeetsTheTopOfALargeGroundBoxExactly) {
+    // Ground boxes span whole levels; wheels and cameras need their top to the millimetre.
+    engine::World world;
+    ground(4000);
+    world.frame(kFrame);
+    for (float x : {0.0f, 37.3f, -1500.0f}) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::raycast({x, 1, 12.5f}, {0, -1, 0}, 5, hit));
+        EXPECT_NEAR(hit.point.y, 0, 1e-4f) << x;
+        EXPECT_NEAR(hit.distance, 1, 1e-4f) << x;
+        EXPECT_NEAR(hit.normal.y, 1, 1e-5f) << x;
+    }
+}
+
+TEST(PhysicsBodies, BodyReleasedFromKinematicMovesUnderPhysicsAgain) {
+    // A bus is frozen while its door is open and released when the door closes.
+    engine::World world;
+    ground();
+    GameObject& b = box("Bus", {0, 5, 0}, {2, 1, 4}, 500);
+    auto* rb = b.getComponent<Rigidbody>();
+    rb->velocity = {3, 0, 0};
+    runSeconds(world, 0.2f);
+    rb->isKinematic = true;
+    runSeconds(world, 0.5f);
+    const Vec3 held = b.transform.position();
+    EXPECT_EQ(rb->velocity, Vec3(0, 0, 0));  // reads as standing still
+    rb->isKinematic = false;
+    runSeconds(world, 3);
+    EXPECT_NEAR(b.transform.position().y, 0.5f, 0.03f);  // fell to the ground
+    rb->addForce({0, 0, 500 * 20}, ForceMode::Impulse);
+    runSeconds(world, 0.5f);
+    EXPECT_GT(b.transform.position().z, held.z + 1);
+}

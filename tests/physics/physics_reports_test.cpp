@@ -149,3 +149,46 @@ TEST(PhysicsCollisions, ImpactCarriesTheRelativeVelocity) {
     EXPECT_NEAR(log.enterRelativeVelocity.y, -9.9f, 0.4f);
     EXPECT_NEAR(log.enterRelativeVelocity.x, 0, 0.01f);
 }
+
+TEST(PhysicsTriggers, TriggerGoingAwayTellsWhatWasInsideThatItLeft) {
+    struct Case {
+        const char* how;
+        void (*remove)(GameObject& zone);
+    };
+    const Case cases[] = {
+        {"trigger collider switched off", [](GameObject& z) { z.getComponent<Collider>()->setEnabled(false); }},
+        {"trigger object switched off", [](GameObject& z) { z.setActive(false); }},
+        {"trigger object destroyed", [](GameObject& z) { destroy(z); }},
+    };
+    for (const Case& c : cases) {
+        engine::World world;
+        GameObject& zone = triggerBox("Bay", {0, 0, 0}, {4, 4, 4});
+        GameObject& ball = glidingBall({0, 0, 0}, 0);
+        auto& log = ball.addComponent<ReportLog>();
+        runSeconds(world, 0.3f);
+        ASSERT_EQ(log.count("triggerEnter"), 1) << c.how;
+        c.remove(zone);
+        world.frame(kFrame);
+        EXPECT_EQ(log.count("triggerExit"), 1) << c.how;
+        const int stays = log.count("triggerStay");
+        runSeconds(world, 0.3f);
+        EXPECT_EQ(log.count("triggerStay"), stays) << c.how;
+        EXPECT_EQ(log.count("triggerExit"), 1) << c.how;
+    }
+}
+
+TEST(PhysicsTriggers, KinematicBodyMovedByTheGameReportsFromTheNextStep) {
+    engine::World world;
+    GameObject& zone = triggerBox("Bay", {0, 0, 0}, {4, 4, 4});
+    auto& log = zone.addComponent<ReportLog>();
+    GameObject& bus = box("Bus", {-20, 0, 0});
+    bus.getComponent<Rigidbody>()->isKinematic = true;
+    auto& physics = world.system<engine::PhysicsWorld>();
+    physics.physicsStep(Time::kFixedStep);
+    bus.transform.setPosition({0, 0, 0});
+    physics.physicsStep(Time::kFixedStep);
+    EXPECT_EQ(log.count("triggerEnter"), 1);
+    bus.transform.setPosition({20, 0, 0});
+    physics.physicsStep(Time::kFixedStep);
+    EXPECT_EQ(log.count("triggerExit"), 1);
+}

@@ -10,6 +10,7 @@
 #include "engine/render/Shapes.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Quality.h"
 #include "platform/Render.h"
 
@@ -128,6 +129,23 @@ TEST_F(RenderScene, OnlyEnabledRenderersInActiveObjectsAreDrawn) {
         box.gameObject().setActive(true);
         parent.setActive(true);
     }
+}
+
+// Smoke puffs show where the particles are, and stop showing once emission ends and they fade.
+TEST_F(RenderScene, PuffsAreDrawnWhileTheyLive) {
+    GameObject& exhaust = world.create("Exhaust");
+    exhaust.transform.setPosition({0, 0, 0});
+    auto& puffs = exhaust.addComponent<ParticleSystem>();
+    puffs.startColor = Color::red();
+    puffs.startSize = 3;
+    puffs.startSpeed = 0;
+    puffs.lifetime = 0.5f;
+    for (int i = 0; i < 10; ++i) world.frame(1.0f / 60);
+    ASSERT_FALSE(puffs.particles().empty());
+    EXPECT_TRUE(reddish(at(frame(), {0, 0, 0})));
+    puffs.emission.enabled = false;
+    for (int i = 0; i < 60; ++i) world.frame(1.0f / 60);
+    EXPECT_FALSE(reddish(at(frame(), {0, 0, 0})));
 }
 
 TEST_F(RenderScene, CameraWithTheHighestDepthDraws) {

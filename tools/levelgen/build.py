@@ -20,6 +20,7 @@ sys.dont_write_bytecode = True  # the check runs in the source tree; leave it cl
 import levels  # noqa: E402
 import props  # noqa: E402
 import scene  # noqa: E402
+import systems  # noqa: E402
 import vehicles  # noqa: E402
 
 LEVEL_COUNT = 10
@@ -55,6 +56,7 @@ def load(assets):
 
 
 def outputs(assets):
+    systems.load(assets)
     fleet, descs = load(assets)
     files = {}
     for v in fleet:

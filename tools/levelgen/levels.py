@@ -10,6 +10,8 @@ import random
 import shapes
 from shapes import obj, shape, solid_box, yaw_of, rotate_y
 import props
+import vehicles
+import systems
 
 # Prefab files the levels place, by role.
 PREFABS = {
@@ -99,8 +101,16 @@ def instance(prefab, name, at, yaw=0.0, y=0.0, **extra):
     return o
 
 
+def wire(components):
+    """Scene references for the components of a placed prefab: {"path": {"Type": {...}}}."""
+    if not systems.on("missions"):
+        return {}
+    return {"overrides": {path: {"components": comps} for path, comps in components.items()}}
+
+
 def checkpoints(desc):
-    out = [instance(PREFABS["checkpoint"], f"Checkpoint{i + 1}", c["at"], c.get("yaw", 0))
+    reset = wire({"": {"iAmCheckPoint": {"mReset": "/LevelRun"}}})
+    out = [instance(PREFABS["checkpoint"], f"Checkpoint{i + 1}", c["at"], c.get("yaw", 0), **reset)
            for i, c in enumerate(desc.get("checkpoints", []))]
     return obj("Checkpoints", children=out or None)
 
@@ -111,21 +121,43 @@ def chevrons_before(goal):
     return instance(PREFABS["chevrons"], "Chevrons", start, goal["yaw"])
 
 
-def truck_items(desc):
+def truck_items(desc, here):
     t = desc["trailer"]
     bay = desc["bay"]
     yaw = t.get("yaw", 0)
     nose = ahead(t["at"], yaw, 5.5)
+    # Where any coach stands, facing away from the trailer, once its hitch is in the coupling
+    # trigger and before it touches the trailer: what a tester backs up to.
+    couple = ahead(t["at"], yaw, vehicles.TRAILER_LENGTH / 2 + 7.4)
+    # The towing pose rides with the coach: set behind the spawn point, it becomes a child of
+    # the coach standing there (iamchildof), so the trailer always snaps in behind the coach.
+    spawn = desc["spawn"]
+    tow = ahead(spawn["at"], spawn.get("yaw", 0), vehicles.TOW_OFFSET)
+    lineup = ahead(bay["at"], bay["yaw"], -45)
+    park = ahead(bay["at"], bay["yaw"], -3.5)
     arrow = props.trailer_arrow()
     arrow["position"] = shapes.r3([nose[0], 4.5, nose[1]])
     arrow["rotation"] = shapes.r3([90, yaw, 0])
     fence = props.boundary(14, 5)
     fence["position"] = shapes.r3([t["at"][0], 0, t["at"][1]])
     fence["rotation"] = shapes.r3([0, yaw, 0])
-    return [instance(PREFABS["trailer"], "Trailer", t["at"], yaw, y=0.05),
-            obj("TrailerPoint", position=[t["at"][0], 0.05, t["at"][1]], rotation=[0, yaw, 0]),
+    coupling = wire({"Coupling": {"EuroTruckJoint": {
+        "arrow": f"{here}/TrailerArrow", "trailerPoint": f"{here}/TrailerPoint", "boundary": f"{here}/Boundary"}}})
+    warning = {"ParkingTrigger": {"warning": "/Canvas/Hud/Warning"}}
+    countdown = wire({"": {"ParkingManager": {
+        "FinishMenu": "/Canvas/CompletePanel", "TimerCountMen": "/Canvas/Hud/Countdown",
+        "CountDownText": "/Canvas/Hud/Countdown/Digits"}}, "Trigger1": warning, "Trigger2": warning})
+    return [instance(PREFABS["trailer"], "Trailer", t["at"], yaw, y=0.05, **coupling),
+            obj("TrailerPoint", position=shapes.r3([tow[0], 0.05, tow[1]]), rotation=[0, spawn.get("yaw", 0), 0],
+                components=[{"type": "iamchildof"}] if systems.on("missions") else None),
+            obj("CouplePoint", position=shapes.r3([couple[0], 0.05, couple[1]]), rotation=[0, yaw, 0]),
             arrow, fence,
-            instance(PREFABS["truckBay"], "TruckBay", bay["at"], bay["yaw"]),
+            instance(PREFABS["truckBay"], "TruckBay", bay["at"], bay["yaw"], **countdown),
+            # On the bay's line, far back: a tester lines up here before driving into the bay.
+            obj("BayLineUp", position=shapes.r3([lineup[0], 0.05, lineup[1]]), rotation=[0, bay["yaw"], 0]),
+            # A few metres short of covering both triggers, lined up: a tester rolls in from here
+            # (the trailer rides at the same place behind every coach, so this holds for all five).
+            obj("ParkPoint", position=shapes.r3([park[0], 0.05, park[1]]), rotation=[0, bay["yaw"], 0]),
             chevrons_before(bay)]
 
 
@@ -139,23 +171,50 @@ def beside(stop, x, z):
     return [stop["at"][0] + off[0], stop["at"][1] + off[1]]
 
 
-def bus_items(desc):
+def bus_items(desc, here):
     stops = desc["stops"]
+    last = len(stops) - 1
+    riders = [[] for _ in stops]    # passenger paths waiting at each stop
+    leavers = [[] for _ in stops]   # passenger paths leaving at each stop
     items = []
     for i, s in enumerate(stops):
+        for k, p in enumerate(s.get("passengers", [])):
+            riders[i].append(f"{here}/{passenger_name(i, k)}")
+            if p.get("leaveAt"):
+                leavers[p["leaveAt"] - 1].append(f"{here}/{passenger_name(i, k)}")
+    for i, s in enumerate(stops):
+        if i < last:
+            after = f"{here}/{stop_name(i + 1)}"
+        elif "destination" in desc:
+            after = f"{here}/Destination"
+        else:
+            after = "."
+        bay = {"completeCheckPoint": i == last and "destination" not in desc,
+               "driveCamera": "/Main Camera", "gateButton": "/Canvas/DriveCanvas",
+               "myallPassanger": riders[i], "myPassanger": len(riders[i]),
+               "dropMyPassangerPlz": leavers[i], "myDropPassanger": len(leavers[i]), "activeNext": after}
         extra = {"tag": "ParkPlace"} if i == 0 else {"active": False}
+        extra.update(wire({"": {"parkManager": bay}}))
+        if systems.on("level") and bay["completeCheckPoint"]:
+            extra["components"] = [{"type": "AudioSource", "playOnAwake": False},
+                                   {"type": "completionSound", "complete": "levelComplete", "audioSource": "."}]
         items.append(instance(PREFABS["busStop"], stop_name(i), s["at"], s["yaw"], **extra))
         items.append(instance(PREFABS["shelter"], f"Shelter{i + 1}", beside(s, 5.0, 0), s["yaw"]))
         for k, p in enumerate(s.get("passengers", [])):
-            extra = {}
+            walker = {"mySeatIndex": p["seat"], "myPickPoint": f"{here}/{stop_name(i)}"}
+            if p.get("leaveAt"):
+                walker["myDropPoint"] = f"{here}/{stop_name(p['leaveAt'] - 1)}"
+            extra = wire({"": {"manController": walker}})
             if "color" in p:
-                extra["overrides"] = {"Body": {"components": {"MeshRenderer": {"material": {"color": p["color"]}}}}}
+                extra.setdefault("overrides", {})["Body"] = {
+                    "components": {"MeshRenderer": {"material": {"color": p["color"]}}}}
             items.append(instance(PREFABS["passenger"], passenger_name(i, k), beside(s, 3.6, -3.0 + 1.5 * k),
                                   (s["yaw"] - 90) % 360, y=0.2, **extra))
     items.append(chevrons_before(stops[0]))
     if "destination" in desc:
         d = desc["destination"]
-        items.append(instance(PREFABS["destination"], "Destination", d["at"], d.get("yaw", 0), active=False))
+        items.append(instance(PREFABS["destination"], "Destination", d["at"], d.get("yaw", 0), active=False,
+                              **wire({"": {"DestinationManager": {"carCamra": "/Main Camera"}}})))
     return items
 
 
@@ -163,11 +222,28 @@ def passenger_name(stop, k):
     return f"Passenger{stop + 1}_{k + 1}"
 
 
+def route_points(desc, cut=12.0):
+    """Two points round each corner of the main road, in driving order: a tester drives
+    through them and takes every corner in two easy turns."""
+    line = desc["roads"][0]
+    pts = []
+    for i in range(1, len(line) - 1):
+        a, c, b = line[i - 1], line[i], line[i + 1]
+        back = math.hypot(c[0] - a[0], c[1] - a[1])
+        on = math.hypot(b[0] - c[0], b[1] - c[1])
+        before = [c[0] - (c[0] - a[0]) * cut / back, c[1] - (c[1] - a[1]) * cut / back]
+        after = [c[0] + (b[0] - c[0]) * cut / on, c[1] + (b[1] - c[1]) * cut / on]
+        pts.append(obj(f"C{i}a", position=shapes.r3([before[0], 0.05, before[1]])))
+        pts.append(obj(f"C{i}b", position=shapes.r3([after[0], 0.05, after[1]])))
+    return obj("Route", children=pts or None)
+
+
 def level(index, desc):
-    kind_items = truck_items(desc) if desc["kind"] == "truck" else bus_items(desc)
+    here = f"/Levels/Level{index + 1:02d}"
+    kind_items = truck_items(desc, here) if desc["kind"] == "truck" else bus_items(desc, here)
     origin = desc["origin"]
     root = obj(f"Level{index + 1:02d}", position=[origin[0], 0, origin[1]], active=False,
-               children=[roads(desc), scenery(desc), checkpoints(desc)] + kind_items)
+               children=[roads(desc), scenery(desc), checkpoints(desc), route_points(desc)] + kind_items)
     return root
 
 

@@ -1,5 +1,11 @@
 """Level props: the truck bay, the bus stop, passengers, checkpoints, chevrons and markers."""
-from shapes import obj, shape, renderer, box_collider
+from shapes import obj, shape, renderer, box_collider, look_angles
+import systems
+
+
+def when(system, *components):
+    """Components of a game system, once the build has that system."""
+    return list(components) if systems.on(system) else []
 
 BAY_LENGTH = 25.0   # a coach with its trailer fits inside
 BAY_WIDTH = 5.0
@@ -7,17 +13,27 @@ BAY_WIDTH = 5.0
 
 def truck_bay():
     """Marking with two triggers: the front one for the coach, the rear one for the trailer."""
-    return obj("TruckBay", tag="ParkPlace", children=[
+    return obj("TruckBay", tag="ParkPlace", components=when("missions", {
+        "type": "ParkingManager", "canLoadinnn": True, "ParkRenderer": "Marking/Lines"}) or None, children=[
         obj("Marking", children=[
             shape("Lines", "baymarking", [0, 0.03, 0], [BAY_WIDTH, 1, BAY_LENGTH], "#ff0000", unlit=True),
             shape("Board", "box", [0, 2.5, BAY_LENGTH / 2 + 1.0], [BAY_WIDTH, 1.2, 0.15], "#1f5fbf"),
             shape("Arrow", "arrow", [0, 4.5, 0], [2.0, 2.0, 3.0], "#ffd21a", unlit=True, rotation=[90, 0, 0]),
         ]),
-        obj("Trigger1", position=[0, 1.0, BAY_LENGTH / 2 - 4.0],
-            components=[box_collider([3.0, 2.0, 3.0], trigger=True)]),
-        obj("Trigger2", position=[0, 1.0, -BAY_LENGTH / 2 + 3.5],
-            components=[box_collider([3.0, 2.0, 3.0], trigger=True)]),
+        obj("Trigger1", position=[0, 1.0, 6.0],
+            components=[box_collider([3.0, 2.0, 3.0], trigger=True)] + when(
+                "missions", {"type": "ParkingTrigger", "tNum": 1, "tManager": "~"})),
+        obj("Trigger2", position=[0, 1.0, -6.0],
+            components=[box_collider([3.0, 2.0, 3.0], trigger=True)] + when(
+                "missions", {"type": "ParkingTrigger", "tNum": 2, "tManager": "~"})),
     ])
+
+
+# Forward parking within 25 degrees of the bay's heading, reverse within 25 of its opposite,
+# and the bus must come to a stop (below 1.5 km/h). The bounds are exclusive, so the windows
+# open just outside 0 and 180.
+PARKING_WINDOWS = {"minimumParkingOffset": -1, "maximumParkingOffset": 25,
+                   "secondMinimumParkingOffset": 155, "secondMaximumParkingOffset": 181, "busSpeed": 1.5}
 
 
 def bus_stop(length=14.0, width=4.0):
@@ -26,9 +42,9 @@ def bus_stop(length=14.0, width=4.0):
     The bay's scale draws the marking, so the trigger and the sign are sized against it."""
     sx, sz = 1.0 / width, 1.0 / length
     return obj("BusStop", scale=[width, 1, length], components=[
-        box_collider([2.0 * sx, 2.5, 3.0 * sz], center=[0, 1.25, 0], trigger=True),
+        box_collider([2.0 * sx, 2.5, 4.0 * sz], center=[0, 1.25, 0], trigger=True),
         renderer("baymarking", "#ffffff", unlit=True, tint="#ffd21a"),
-    ], children=[
+    ] + when("missions", {"type": "parkManager", **PARKING_WINDOWS}), children=[
         shape("Sign", "arrow", [0, 4.5, 0], [2.0 * sx, 1.0, 3.0 * sz], "#ffd21a", unlit=True),
     ])
 
@@ -46,17 +62,22 @@ def shelter(side_x):
 
 def passenger(color="#3f6fb0"):
     """A walker: a capsule body and a head on a moved (kinematic) trigger body."""
+    anim = systems.value("animator")
+    walker = {"type": "manController", "myState": 0, "moveSpeed": 1.5, "direction": [0, 0, 1], "pointIndex": 0}
+    if anim:
+        walker["myAnim"] = "."
     return obj("Passenger", tag="pick", components=[
         {"type": "Rigidbody", "mass": 70, "isKinematic": True, "useGravity": False},
         {"type": "CapsuleCollider", "radius": 0.25, "height": 1.7, "center": [0, 0.85, 0], "isTrigger": True},
-    ], children=[
+    ] + when("missions", *([{"type": anim}] if anim else []), walker), children=[
         shape("Body", "capsule", [0, 0.75, 0], [0.5, 0.6, 0.4], color),
         shape("Head", "sphere", [0, 1.6, 0], [0.3, 0.3, 0.3], "#e8bf9a"),
     ])
 
 
 def checkpoint(width):
-    return obj("Checkpoint", components=[box_collider([width, 4.0, 2.0], center=[0, 2.0, 0], trigger=True)],
+    return obj("Checkpoint", components=[box_collider([width, 4.0, 2.0], center=[0, 2.0, 0], trigger=True)] + when(
+        "missions", {"type": "iAmCheckPoint"}),
                children=[
                    shape("PostL", "cylinder", [-width / 2, 2.5, 0], [0.3, 5.0, 0.3], "#f2f2f2"),
                    shape("PostR", "cylinder", [width / 2, 2.5, 0], [0.3, 5.0, 0.3], "#f2f2f2"),
@@ -70,7 +91,8 @@ def chevrons(count=3, spacing=4.0):
     for i in range(count):
         sets.append(obj(f"Set{i}", active=(i == 0), position=[0, 0.04, i * spacing], children=[
             shape("Arrow", "arrow", [0, 0, 0], [3.0, 1, 2.5], "#ffd21a", unlit=True, shadows=False)]))
-    return obj("Chevrons", children=sets)
+    return obj("Chevrons", children=sets, components=when("missions", {
+        "type": "arrowCortine", "sets": [f"Set{i}" for i in range(count)], "waitTime": 0.3, "index": 0}) or None)
 
 
 def trailer_arrow():
@@ -90,8 +112,13 @@ def boundary(length, width):
 
 
 def destination(size):
-    return obj("Destination", components=[box_collider(size, center=[0, size[1] / 2, 0], trigger=True)],
+    cam_at = [0, 12, -28]
+    return obj("Destination", components=[box_collider(size, center=[0, size[1] / 2, 0], trigger=True)] + when(
+        "missions", {"type": "DestinationManager", "fireWorks": "Fireworks", "DestinationCamra": "ArrivalCamera",
+                     "Tag": "Player"}),
                children=[
                    shape("Gate", "box", [0, size[1] + 0.5, 0], [size[0], 0.8, 0.3], "#d9412b", unlit=True),
                    shape("Fireworks", "sphere", [0, 14, 0], [6, 6, 6], "#ffcc33", unlit=True),
+                   obj("ArrivalCamera", position=cam_at, rotation=look_angles(cam_at, [0, 3, 0]),
+                       components=[{"type": "Camera", "fieldOfView": 60, "depth": 3}]),
                ])

@@ -1,10 +1,13 @@
 """The gameplay scene: camera, sun, ground, the five coaches, a spawn point and a root of
-objects per level. Game components are added here as the level's systems take them on."""
-from shapes import obj, shape, renderer, box_collider
+objects per level, the screen, and the level's run, setup and clock."""
+from shapes import obj, shape, box_collider
 import levels
+import systems
+import ui
 
 GROUND_CENTER = [900, 250]
 GROUND_SIZE = [2600, 1300]
+LEVEL_COUNT = 10
 
 
 def camera():
@@ -27,10 +30,27 @@ def environment():
     ])
 
 
+def vehicle_instance(v):
+    """A coach from its prefab, tied to this scene's camera, controls and level run."""
+    o = {"prefab": f"prefabs/vehicles/{v['name']}.json", "name": v["name"], "active": False}
+    comps = {}
+    if systems.on("level"):
+        comps["VehicleController"] = {
+            "onOverturned": [{"target": "/GameManager", "op": "levelfailSound"}],
+            "onLevelFailed": [{"target": "/GameManager", "op": "levelFailed"}]}
+    if systems.on("missions"):
+        comps["gateManager"] = {"driveCamera": "/Main Camera", "gateButton": "/Canvas/DriveCanvas/DoorButton",
+                                "gateImage": "/Canvas/DriveCanvas/DoorButton",
+                                "controlCanvas": "/Canvas/DriveCanvas"}
+        comps["trailerAttached"] = {"mCamera": "/Main Camera"}
+    if comps:
+        o["overrides"] = {"": {"components": comps}}
+    return o
+
+
 def vehicles(fleet):
     """The holder's first child is the coach that level setup places; all start switched off."""
-    return obj("Vehicles", children=[
-        {"prefab": f"prefabs/vehicles/{v['name']}.json", "name": v["name"], "active": False} for v in fleet])
+    return obj("Vehicles", children=[vehicle_instance(v) for v in fleet])
 
 
 def spawn_points(descs):
@@ -41,5 +61,55 @@ def level_roots(descs):
     return obj("Levels", children=[levels.level(i, d) for i, d in enumerate(descs)])
 
 
+def level_run():
+    """The level's run controller, its setup and vehicle switcher, and its clock."""
+    if not systems.on("level"):
+        return []
+    c = "/Canvas"
+    return [
+        obj("GameManager", components=[
+            {"type": "AudioSource", "loop": True, "playOnAwake": False, "volume": 0.6},
+            {"type": "GameManager", "mgameEmpire": "gameEmpire", "mAudioSource": "/GameManager",
+             "bgMusic": "gameplayMusic", "levelCompleteSound": "levelComplete", "levelFailedSound": "levelFailed",
+             "mTimeManager": "/TimeManager", "mPlayerPosManager": "/LevelSetup",
+             "cashEarn": f"{c}/CompletePanel/Reward", "objText": f"{c}/ObjectivePanel/Objective",
+             "pauseMenu": f"{c}/PausePanel", "levelFailedMenu": f"{c}/FailedPanel",
+             "levelCompleteMenu": f"{c}/CompletePanel", "timesUp": f"{c}/TimesUpPanel",
+             "homeLoading": f"{c}/HomeLoading", "restartLoading": f"{c}/RestartLoading",
+             "nextLoading": f"{c}/NextLoading", "objectiveMenu": f"{c}/ObjectivePanel",
+             "nextBtn": f"{c}/CompletePanel/NextButton", "congo": f"{c}/CompletePanel/Congratulations",
+             "howManyLevels": LEVEL_COUNT, "environment": "/Environment"}]),
+        obj("LevelSetup", components=[
+            {"type": "PlayerPositionManager", "mGameManager": "/GameManager",
+             "playerPositions": [f"/SpawnPoints/Spawn{i + 1:02d}" for i in range(LEVEL_COUNT)],
+             "levelItems": [f"/Levels/Level{i + 1:02d}" for i in range(LEVEL_COUNT)],
+             "playerHolder": "/Vehicles", "blockOut": f"{c}/BlockOut"},
+            dict({"type": "TruckSwitchManager", "CarCam": "/Main Camera",
+                  "allOutLIne": [f"{c}/PausePanel/ControlModes/{n}" for n in ("ModeButtons", "ModeWheel", "ModeTilt")],
+                  "p1": "/Vehicles/p1", "p2": "/Vehicles/p2", "p3": "/Vehicles/p3", "p4": "/Vehicles/p4",
+                  "p5": "/Vehicles/p5"}, **({"mBusFinder": "/LevelRun"} if systems.on("missions") else {})),
+        ]),
+        obj("TimeManager", components=[
+            {"type": "AudioSource", "loop": False, "playOnAwake": False, "clip": "tick"},
+            {"type": "TimeManager", "mgameEmpire": "gameEmpire", "mGameManager": "/GameManager",
+             "timeText": f"{c}/Hud/Clock", "tickSound": "/TimeManager", "tickSoundStartAt": 10}]),
+        obj("VehicleSettings", components=[{"type": "VehicleSettings"}]),
+    ]
+
+
+def mission_helpers():
+    """The door and reset buttons' relays and the reset itself."""
+    if not systems.on("missions"):
+        return []
+    return [obj("LevelRun", components=[
+        {"type": "busFinderIncomplete"},
+        {"type": "openDoor"},
+        {"type": "checkPointgeter"},
+        {"type": "resetPlayer", "checkpointergetter": "/LevelRun"},
+    ])]
+
+
 def gameplay(fleet, descs):
-    return [camera(), environment(), vehicles(fleet), spawn_points(descs), level_roots(descs)]
+    wired = {"level": systems.on("level"), "missions": systems.on("missions")}
+    return ([camera(), environment(), vehicles(fleet), spawn_points(descs), level_roots(descs)]
+            + level_run() + mission_helpers() + [ui.canvas(wired)])

@@ -6,6 +6,8 @@ child, and the action camera that shows the door at a stop is child number 5.
 import math
 
 from shapes import obj, shape, renderer, box_collider, look_angles, r3
+import systems
+import ui
 
 FLOOR = 1.0          # coach floor above the ground
 BODY_BOTTOM = 0.75   # underside of the body collider, clear of the wheels
@@ -16,10 +18,11 @@ TRAILER_LENGTH = 8.5
 TRAILER_WIDTH = 2.5
 HITCH_GAP = 0.35     # tow point behind the coach's rear
 COUPLING_AHEAD = 0.6  # trailer's coupling point in front of its nose
-# The raycast vehicle rolls a wheel along (ground normal x axle), so an axle pointing along -X
-# makes driving torque push the coach forward (+Z). The scene test drives every coach forward
-# and fails if the physics ever reads the axle the other way round.
-WHEEL_YAW = 0
+COUPLING_DEPTH = 3.0  # how far ahead of the nose the coupling trigger reaches
+# Where the trailer rides once coupled, from the coach's origin: its nose 7.45 m behind, so
+# every coach's hitch sits well inside the coupling trigger (p1's near its front, p5's near
+# its back) and a hitch that slips out and back in snaps the trailer to the same place.
+TOW_OFFSET = -(7.45 + TRAILER_LENGTH / 2)
 
 
 def door_z(v):
@@ -27,7 +30,7 @@ def door_z(v):
 
 
 def wheel(name, x, z, radius, spring, damper):
-    return obj(name, position=[x, radius + SUSPENSION - SAG + 0.02, z], rotation=[0, WHEEL_YAW, 0], components=[{
+    return obj(name, position=[x, radius + SUSPENSION - SAG + 0.02, z], components=[{
         "type": "WheelCollider", "radius": radius, "mass": 40,
         "suspensionDistance": SUSPENSION, "suspensionSpring": round(spring),
         "suspensionDamper": round(damper), "friction": 1.6}],
@@ -58,8 +61,10 @@ def seats(v):
         for x in (-0.95, -0.45, 0.45, 0.95):
             if n == v["seats"]:
                 break
-            out.append(obj(f"Seat{n:02d}", position=[x, FLOOR, z0 - row * spacing],
-                           components=[box_collider([0.45, 1.4, 0.6], center=[0, 0.7, 0], trigger=True)],
+            comps = [box_collider([0.45, 1.4, 0.6], center=[0, 0.7, 0], trigger=True)]
+            if systems.on("missions"):
+                comps.append({"type": "pleaseSit", "seat": n})
+            out.append(obj(f"Seat{n:02d}", position=[x, FLOOR, z0 - row * spacing], components=comps,
                            children=[shape("Cushion", "box", [0, 0.25, 0], [0.42, 0.5, 0.45], "#39414f")]))
             n += 1
     return out
@@ -84,26 +89,61 @@ def body_model(v):
     ]
 
 
-def way_points(v, levels_with_points=True):
-    """Where passengers walk: onto the coach parked forward, parked in reverse, and off it."""
+BOARD_PATH = "WayPoints/Board"
+REVERSE_PATH = "WayPoints/BoardReverse"
+EXIT_PATH = "WayPoints/Exit"
+
+
+def way_point_sets(v):
+    """Where passengers walk: onto the coach parked forward, parked in reverse, and off it.
+
+    Points in the coach's own axes; the door is on the right (+x). The exit path lies outside
+    the body, away from the seats; its second point counts the passenger as gone."""
     W, L = v["width"], v["length"]
     dz = door_z(v)
-
-    def point(name, p, index, tag, counts=False):
-        return obj(name, position=p, components=[box_collider([0.9, 2.4, 0.9], center=[0, 1.0, 0], trigger=True)])
-
     board = [[W / 2 + 1.2, 0, dz], [W / 2 - 0.4, FLOOR, dz], [0, FLOOR, dz - 1.0]]
     reverse = [[-W / 2 - 1.5, 0, L / 2 + 1.5], [W / 2 + 1.5, 0, L / 2 + 1.5],
                [W / 2 + 1.2, 0, dz], [W / 2 - 0.4, FLOOR, dz], [0, FLOOR, dz - 1.0]]
-    exit_ = [[0, FLOOR, dz - 1.0], [W / 2 - 0.4, FLOOR, dz], [W / 2 + 2.0, 0, dz], [W / 2 + 8.0, 0, dz + 3.0]]
+    exit_ = [[W / 2 + 1.5, 0, dz], [W / 2 + 4.0, 0, dz + 1.0], [W / 2 + 8.0, 0, dz + 3.0]]
+    return board, reverse, exit_
+
+
+def way_points(v):
+    board, reverse, exit_ = way_point_sets(v)
+    W = v["width"]
+    dz = door_z(v)
+    missions = systems.on("missions")
+
+    def point(name, p, index, tag, counts=False, active=None):
+        comps = [box_collider([0.9, 2.4, 0.9], center=[0, 1.0, 0], trigger=True)]
+        if missions:
+            comps.append({"type": "indexChanger", "index": index, "myTag": tag, "thisIsDroper": counts})
+        return obj(name, position=p, components=comps, active=active)
+
+    remove = [box_collider([4, 3, 4], center=[0, 1.5, 0], trigger=True)]
+    if missions:
+        remove.append({"type": "destroyMan", "myTag": "change"})
     return obj("WayPoints", children=[
-        obj("Board", active=False, children=[point(f"B{i}", p, i, "pick") for i, p in enumerate(board)]),
-        obj("BoardReverse", active=False, children=[point(f"R{i}", p, i, "pick") for i, p in enumerate(reverse)]),
-        obj("Exit", children=[point(f"E{i}", p, i, "drop" if i < 3 else "change", counts=(i == 2))
+        # The boarding points wait switched off: the stop switches on the set that fits the way
+        # the coach parked.
+        obj("Board", children=[point(f"B{i}", p, i, "pick", active=False) for i, p in enumerate(board)]),
+        obj("BoardReverse", children=[point(f"R{i}", p, i, "pick", active=False) for i, p in enumerate(reverse)]),
+        obj("Exit", children=[point(f"E{i}", p, i, "change" if i == 2 else "drop", counts=(i == 1))
                               for i, p in enumerate(exit_)]),
-        obj("Remove", position=[W / 2 + 14.0, 0, dz + 6.0],
-            components=[box_collider([4, 3, 4], center=[0, 1.5, 0], trigger=True)]),
+        obj("Remove", position=[W / 2 + 12.0, 0, dz + 5.0], components=remove),
     ])
+
+
+def stop_canvas():
+    """The door button, shown with the action camera while the coach stands at a stop."""
+    door = ui.button("DoorButton", "Door", (110, 110), (180, 100), anchor=(0, 0), color="#2f9e4a",
+                     sprite="doorClosed",
+                     on_click=[ui.call(".", "open")] if systems.on("missions") else None,
+                     extra=[{"type": "openDoor"}] if systems.on("missions") else None)
+    hint = ui.label("DoorHint", "Press Door to let the passengers on and off", (0, 90), (900, 50),
+                    font=30, anchor=(0.5, 0), color="#ffd21a")
+    return obj("StopCanvas", components=[{"type": "Canvas", "sortingOrder": 1}, ui.rect(stretch=True)],
+               children=[door, hint])
 
 
 def cargo_sets(v, levels):
@@ -116,10 +156,11 @@ def cargo_sets(v, levels):
             pieces.append(obj(f"Cargo{k}", tag="cargo",
                               position=[c["at"][0], 0.1 + size[1] / 2, c["at"][1]],
                               components=[{"type": "Rigidbody", "mass": c.get("mass", 120), "angularDrag": 0.2},
-                                          box_collider(size)],
+                                          box_collider(size)] + ([{"type": "iamDown"}] if systems.on("missions") else []),
                               children=[shape("Model", "box", [0, 0, 0], size, c.get("color", "#b07a3c"))]))
         sets.append(obj(f"Level{i + 1:02d}", active=False, children=pieces or None))
-    return obj("CargoHolder", position=[0, v["height"], 0], children=sets)
+    return obj("CargoHolder", position=[0, v["height"], 0], children=sets,
+               components=[{"type": "cargoManager"}] if systems.on("missions") else None)
 
 
 def roof_rack(v):
@@ -132,6 +173,23 @@ def roof_rack(v):
     return obj("RoofRack", children=[
         obj(n, position=p, components=[box_collider(s)],
             children=[shape("Model", "box", [0, 0, 0], s, "#8a8f96")]) for n, p, s in parts])
+
+
+def mission_parts(v):
+    """The door controller, the walkways and the towing record every coach carries."""
+    if not systems.on("missions"):
+        return []
+    board, reverse, exit_ = way_point_sets(v)
+    gate = {"type": "gateManager", "sprte": ["doorOpen", "doorClosed"],
+            "gateButton": "ActionCamera/StopCanvas/DoorHint", "gateImage": "ActionCamera/StopCanvas/DoorButton"}
+    if systems.value("animator"):
+        gate["backGateAnim"] = "Door"
+    return [gate,
+            {"type": "myWayPoints",
+             "allWayPoints": [f"{BOARD_PATH}/B{i}" for i in range(len(board))],
+             "dropWayPoints": [f"{EXIT_PATH}/E{i}" for i in range(len(exit_))],
+             "secondWayPoints": [f"{REVERSE_PATH}/R{i}" for i in range(len(reverse))]},
+            {"type": "trailerAttached", "height": 6.5, "distance": 24}]
 
 
 def coach(v, levels):
@@ -151,19 +209,22 @@ def coach(v, levels):
         {"type": "VehicleController", "topSpeed": v["topSpeed"], "maxReverseSpeed": v["maxReverseSpeed"],
          "power": v["power"], "handling": v["handling"], "brakeTorque": v["brakeTorque"],
          "handbrakeTorque": v["handbrakeTorque"], "wheels": wheel_refs},
-    ], children=[
+    ] + mission_parts(v), children=[
         obj("Body", children=[obj("Seats", children=seats(v))] + body_model(v)),
         obj("Wheels", children=wheels),
         obj("Hitch", tag="Joint_01", position=[0, 0.9, -L / 2 - HITCH_GAP],
             components=[box_collider([0.6, 0.6, 0.6], trigger=True)],
             children=[shape("TowBar", "box", [0, 0, 0.15], [0.18, 0.18, 0.5], "#30343a")]),
         obj("Door", position=[W / 2 + 0.02, FLOOR + 1.0, dz],
+            components=[{"type": systems.value("animator")}] if systems.value("animator") else None,
             children=[shape("Panel", "box", [0, 0, 0], [0.06, 2.0, 1.1], "#1c2a38")]),
         way_points(v),
         obj("ActionCamera", active=False, position=cam_at,
             rotation=look_angles(cam_at, [W / 2, 1.3, dz - 1.0]),
-            components=[{"type": "Camera", "fieldOfView": 55, "depth": 2}]),
-        shape("GuideArrow", "arrow", [0, H + 2.2, L / 2 - 2.0], [1.6, 1.6, 2.4], "#ffd21a", unlit=True),
+            components=[{"type": "Camera", "fieldOfView": 55, "depth": 2}], children=[stop_canvas()]),
+        obj("GuideArrow", position=[0, H + 2.2, L / 2 - 2.0],
+            components=[{"type": "Helper", "DistanceToHide": 15}] if systems.on("missions") else None,
+            children=[shape("Arrow", "arrow", [0, 0, 0], [1.6, 1.6, 2.4], "#ffd21a", unlit=True)]),
         cargo_sets(v, levels),
         roof_rack(v),
     ])
@@ -177,6 +238,9 @@ def trailer(levels=None):
     # The front rests on the coupling (held in place by the joint until a coach couples).
     wheels = wheel_set([-2.4, -3.5], W, r, mass * 0.7)
     nose = [0, 0.9, L / 2 + COUPLING_AHEAD]
+    # A deep, wide coupling trigger: the coach's hitch reaches it a few metres before the bodies
+    # would touch, whichever coach backs up, and stays inside it while towing round corners.
+    coupling_at = [0, 0.9, L / 2 + COUPLING_DEPTH / 2]
     return obj("Trailer", tag="Trailer", components=[
         {"type": "Rigidbody", "mass": mass, "drag": 0.05, "angularDrag": 0.5, "centerOfMass": [0, 0.9, 0]},
         box_collider([W, 2.5, L], center=[0, 2.25, 0]),
@@ -185,7 +249,8 @@ def trailer(levels=None):
          "angularXMotion": 1, "angularYMotion": 2, "angularZMotion": 1,
          "lowAngularXLimit": -12, "highAngularXLimit": 12, "angularZLimit": 8},
     ], children=[
-        obj("Coupling", position=nose, components=[box_collider([1.2, 1.2, 1.2], trigger=True)]),
+        obj("Coupling", position=coupling_at, components=[box_collider([2.4, 1.2, COUPLING_DEPTH], trigger=True)] + (
+            [{"type": "EuroTruckJoint", "_ConfigurableJoint": "~", "trailer": "~"}] if systems.on("missions") else [])),
         obj("Wheels", children=wheels),
         shape("Deck", "box", [0, 1.1, 0], [W, 0.2, L], "#3b3f45"),
         shape("Box", "box", [0, 2.3, 0], [W, 2.2, L], "#c9ccd1"),

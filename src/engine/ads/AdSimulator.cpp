@@ -71,6 +71,8 @@ void AdSimulator::reloadSettings() {
     settings_ = world ? AdSettings::load(world->assetRoot() + "/ads.json") : AdSettings{};
 }
 
+bool AdSimulator::interactive() const { return interactive_; }
+
 double AdSimulator::now() const {
     World* world = World::currentOrNull();
     return world ? world->clock().unscaledTime : 0.0;
@@ -235,6 +237,7 @@ void AdSimulator::videoInitialize(const std::string& gameId) {
     for (const auto& [placement, kind] : settings_.videoPlacements) {
         const int id = add(Network::Video, kind, placement, nullptr);
         ads_.at(id).sink = [this, id](Signal s, const std::string&) {
+            if (s != Signal::ResultFinished && s != Signal::ResultSkipped && s != Signal::ResultFailed) return;
             auto it = ads_.find(id);
             if (it == ads_.end()) return;
             auto callback = std::exchange(it->second.videoCallback, nullptr);
@@ -365,7 +368,7 @@ void AdSimulator::afterRoutines() {
     std::vector<int> toClose;
     for (auto& [id, r] : ads_) {
         if (r.phase == Phase::Loading && r.due <= t + 1e-9) finishLoad(id, r);
-        else if (r.phase == Phase::Showing && !interactive_ && t - r.openedAt >= settings_.autoCloseSeconds - 1e-9)
+        else if (r.phase == Phase::Showing && !interactive() && t - r.openedAt >= settings_.autoCloseSeconds - 1e-9)
             toClose.push_back(id);
     }
     for (int id : toClose) closeWith(id, outcomeOf(ads_.at(id), false));

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,7 +77,9 @@ public:
 
     // ---- what is on screen ----
     std::vector<hb::ads::OverlayView> overlays() const;
-    bool interactive() const { return interactive_; }
+    // A player at the screen closes full-screen ads; without one they close themselves. The
+    // drawing switches it on once it puts the ads and their close buttons on screen.
+    bool interactive() const;
     void setInteractive(bool on) { interactive_ = on; }
 
     AdCounts& counts(Network net, AdKind kind) { return counts_[{net, kind}]; }

@@ -103,7 +103,7 @@ struct BodyRec {
     ObjectOwner owner;
     std::vector<ColliderRec*> parts;   // compound child index -> collider (nullptr once gone)
     std::vector<ShapeKey> partKeys;
-    std::vector<Pose> partPoses;       // relative to the body's object
+    std::vector<Pose> partPoses;       // within the body's object (poseWithin)
     std::vector<ColliderRec*> wheels;
     std::unique_ptr<VehicleRec> vehicle;
 

@@ -134,6 +134,16 @@ BuiltShape makeShape(const Collider& c, const ShapeKey& key, std::vector<float>&
 
 Pose poseOf(const GameObject& o) { return {o.transform.position(), o.transform.rotation()}; }
 
+Pose poseWithin(const GameObject& root, const GameObject& part) {
+    Pose p;
+    for (const GameObject* o = &part; o && o != &root; o = o->parent()) {
+        const Transform& t = o->transform;
+        p.position = t.localRotation * (t.localScale * p.position) + t.localPosition;
+        p.rotation = t.localRotation * p.rotation;
+    }
+    return p;
+}
+
 Pose relativePose(const Pose& parent, const Pose& child) {
     const Quat inv = glm::inverse(parent.rotation);
     return {inv * (child.position - parent.position), inv * child.rotation};

@@ -20,6 +20,9 @@ BuiltShape makeShape(const Collider& c, const ShapeKey& key, std::vector<float>&
 
 // The object's world pose.
 Pose poseOf(const GameObject& o);
+// `part` below `root`, from the local poses in between. Unlike a difference of world poses it
+// does not wobble in the last bits as the root moves, so it tells whether the part moved.
+Pose poseWithin(const GameObject& root, const GameObject& part);
 // `child` seen from `parent`.
 Pose relativePose(const Pose& parent, const Pose& child);
 

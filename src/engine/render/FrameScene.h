@@ -18,6 +18,14 @@ struct DrawItem {
     bool unlit = false;
     bool castShadows = true;
     float distance = 0;      // from the camera, for sorting see-through items
+    float order = 0;         // drawing order of solid items: near first, ground and roads last
+};
+
+// One particle to draw: a soft round billboard.
+struct Puff {
+    Vec3 position{0, 0, 0};
+    float size = 0.5f;
+    Vec4 color{1, 1, 1, 1};
 };
 
 struct FrameScene {
@@ -36,6 +44,8 @@ struct FrameScene {
 
     float fogStart = 150;
     float fogEnd = 450;
+
+    std::vector<Puff> puffs;
 
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;

@@ -27,7 +27,7 @@ SceneDrawer::~SceneDrawer() {
 bool SceneDrawer::init(std::string& error) {
     if (!surface_.build("surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment, error) ||
         !shadow_.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
-        !sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error))
+        !sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) || !puffs_.init(error))
         return false;
     glGenVertexArrays(1, &emptyVao_);  // the core profile draws nothing without one
     surface_.use();
@@ -62,6 +62,7 @@ void SceneDrawer::draw(const FrameScene& scene, const QualityProfile& quality, i
     surfacePass(scene, useShadows, scene.opaque, false);
     if (!scene.solidBackground) skyPass(scene);
     if (!scene.transparent.empty()) surfacePass(scene, useShadows, scene.transparent, true);
+    puffs_.draw(scene, scene.solidBackground ? scene.background : kHorizon);
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);

@@ -1,9 +1,10 @@
 #pragma once
 // Draws a gathered frame: the shadow pass, the opaque meshes, the sky behind them and the
-// see-through meshes last, into the frame target.
+// see-through meshes and the particles' puffs last, into the frame target.
 #include <string>
 
 #include "engine/render/FrameScene.h"
+#include "engine/render/PuffDrawer.h"
 #include "engine/render/QualityProfile.h"
 #include "engine/render/Shader.h"
 #include "engine/render/ShadowMap.h"
@@ -30,6 +31,7 @@ private:
 
     Shader surface_, shadow_, sky_;
     ShadowMap shadowMap_;
+    PuffDrawer puffs_;
     unsigned emptyVao_ = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/World.h"
 #include "platform/Log.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Render.h"
 
 namespace hb::engine {
@@ -82,6 +83,7 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
     scene.fogEnd = drawDistance;
     setSun(scene);
 
+    constexpr float kLargeRadius = 60, kLast = 1e6f;
     const auto planes = frustumPlanes(scene.projection * scene.view);
     const Vec3 shadowFocus = scene.cameraPosition + scene.cameraForward * (quality.shadowExtent * 0.6f);
     const float shadowReach = quality.shadowExtent * 1.5f;
@@ -104,7 +106,9 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
         item.pattern = mat.pattern == "grid" ? 1 : mat.pattern == "road" ? 2 : 0;
         item.unlit = mat.unlit;
         const bool seeThrough = item.color.a < 0.999f;
-        item.castShadows = renderer->castShadows && !seeThrough && !mat.unlit;
+        // The ground and the roads lie flat under everything: nothing is in their shadow.
+        item.castShadows = renderer->castShadows && !seeThrough && !mat.unlit && radius <= kLargeRadius &&
+                           renderer->mesh != "plane";
         if (item.castShadows && glm::length(centre - shadowFocus) - radius < shadowReach)
             scene.shadowCasters.push_back(item);
         if (item.distance - radius > drawDistance || !sphereVisible(planes, centre, radius)) {
@@ -112,7 +116,22 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
             continue;
         }
         ++counted.drawn;
+        // Near things first so the software rasteriser skips shading what they hide; the
+        // ground and roads, which lie behind everything, come last.
+        item.order = radius > kLargeRadius ? kLast + item.distance : item.distance;
         (seeThrough ? scene.transparent : scene.opaque).push_back(item);
+    }
+    std::sort(scene.opaque.begin(), scene.opaque.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
+    // The particle systems' puffs within the draw distance.
+    for (Component* c : World::current().components()) {
+        auto* system = dynamic_cast<ParticleSystem*>(c);
+        if (!system || system->state().destroyed || !system->isActiveAndEnabled()) continue;
+        const Color& tint = system->startColor;
+        for (const Particle& p : system->particles()) {
+            if (glm::length(p.position - scene.cameraPosition) > drawDistance) continue;
+            scene.puffs.push_back({p.position, system->sizeOf(p), Vec4(tint.r, tint.g, tint.b, system->alphaOf(p))});
+        }
     }
     std::sort(scene.transparent.begin(), scene.transparent.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });

@@ -65,6 +65,20 @@ float sunVisibility(float slope) {
     return lit * 0.25;
 }
 
+// Smooth value noise in 0..1: grass patches, asphalt grain, clouds.
+float hash12(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
+float valueNoise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash12(i), hash12(i + vec2(1.0, 0.0)), u.x),
+               mix(hash12(i + vec2(0.0, 1.0)), hash12(i + vec2(1.0, 1.0)), u.x), u.y);
+}
+
 // 1 on a line of the given width (in pattern units) repeating every unit, smoothed by the
 // pixel footprint so that distant lines fade instead of shimmering.
 float lines(vec2 coord, float width) {
@@ -77,17 +91,27 @@ float lines(vec2 coord, float width) {
 
 vec3 patterned(vec3 base) {
     if (uPattern == 1) {
-        float checker = mod(floor(vWorld.x / 4.0) + floor(vWorld.z / 4.0), 2.0);
-        base *= 0.94 + 0.06 * checker;
-        return base * (1.0 - 0.12 * lines(vWorld.xz, 0.02));
+        // Grass in broad patches and finer tufts, with faint metre lines that show the speed.
+        vec2 p = vWorld.xz;
+        float patches = valueNoise(p * 0.045) * 0.55 + valueNoise(p * 0.21) * 0.3 + valueNoise(p * 1.3) * 0.15;
+        base *= vec3(0.76, 0.8, 0.8) + vec3(0.46, 0.38, 0.3) * patches;
+        return base * (1.0 - 0.07 * lines(p, 0.015));
     }
     if (uPattern == 2) {
         float across = vLocal.x * uObjectScale.x;
         float along = vLocal.z * uObjectScale.z;
         float halfWidth = 0.5 * uObjectScale.x;
         vec3 paint = vec3(0.92, 0.92, 0.88);
-        float dash = step(0.5, fract(along / 6.0)) * (1.0 - step(0.12, abs(across)));
-        float edge = step(halfWidth - 0.45, abs(across)) * (1.0 - step(halfWidth - 0.3, abs(across)));
+        // Asphalt grain and the darker tracks the tyres wear into each lane.
+        vec2 p = vec2(across, along);
+        base *= 0.93 + 0.1 * valueNoise(p * 2.7) + 0.04 * valueNoise(p * 0.3);
+        float lane = abs(abs(across) - halfWidth * 0.5);
+        float track = 1.0 - smoothstep(0.2, 0.45, abs(lane - 0.85));
+        base *= 1.0 - 0.08 * track;
+        float aa = fwidth(across);
+        float dash = step(0.5, fract(along / 6.0)) * (1.0 - smoothstep(0.12 - aa, 0.12 + aa, abs(across)));
+        float edge = smoothstep(halfWidth - 0.45 - aa, halfWidth - 0.45 + aa, abs(across)) *
+                     (1.0 - smoothstep(halfWidth - 0.3 - aa, halfWidth - 0.3 + aa, abs(across)));
         return mix(base, paint, max(dash, edge));
     }
     return base;
@@ -105,7 +129,8 @@ void main() {
         float direct = max(facing, 0.0);
         float visible = direct > 0.0 ? sunVisibility(1.0 - facing) : 1.0;
         float sun = direct * mix(1.0 - uShadowStrength, 1.0, visible);
-        vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * uAmbient;
+        // Light from the sky above and bounced off the ground below; walls catch some of both.
+        vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * uAmbient * (1.1 + 0.5 * (1.0 - abs(n.y)));
         color = base * (ambient + uSunColor * sun);
     }
     float distance = length(vWorld - uCameraPosition);
@@ -143,6 +168,20 @@ uniform vec3 uGroundHaze;
 uniform vec3 uTowardSun;
 uniform vec3 uSunColor;
 out vec4 fragColor;
+// Smooth value noise in 0..1: grass patches, asphalt grain, clouds.
+float hash12(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
+float valueNoise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash12(i), hash12(i + vec2(1.0, 0.0)), u.x),
+               mix(hash12(i + vec2(0.0, 1.0)), hash12(i + vec2(1.0, 1.0)), u.x), u.y);
+}
+
 void main() {
     vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
     vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
@@ -152,6 +191,13 @@ void main() {
                           : mix(uHorizon, uGroundHaze, clamp(-h * 6.0, 0.0, 1.0));
     float s = max(dot(dir, uTowardSun), 0.0);
     color += uSunColor * (pow(s, 900.0) * 3.0 + pow(s, 12.0) * 0.18);
+    if (h > 0.0) {
+        // Fair-weather clouds on a far flat layer, thinning toward the horizon.
+        vec2 uv = dir.xz / (h + 0.08) * 1.6;
+        float c = valueNoise(uv) * 0.5 + valueNoise(uv * 2.3 + 7.0) * 0.3 + valueNoise(uv * 5.1 + 3.0) * 0.2;
+        float cloud = smoothstep(0.52, 0.78, c) * smoothstep(0.02, 0.25, h);
+        color = mix(color, vec3(1.0, 1.0, 0.98), cloud * 0.75);
+    }
     fragColor = vec4(color, 1.0);
 }
 )";

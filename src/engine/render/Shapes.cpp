@@ -157,6 +157,34 @@ MeshData bayMarking() {
     return m;
 }
 
+MeshData chevron() {
+    MeshData m;
+    // Two slanted arms meeting at the tip, pointing along +Z: the "this way" road marking.
+    std::vector<Vec2> outline{{-0.5f, -0.5f}, {0, 0}, {0.5f, -0.5f}, {0.5f, 0}, {0, 0.5f}, {-0.5f, 0}};
+    extrude(m, outline, {{0, 1, 4, 5}, {1, 2, 3, 4}}, -0.05f, 0.05f);
+    return m;
+}
+
+MeshData cone(int segments) {
+    MeshData m;
+    // A traffic cone: a pointed cone on a square foot, 1 high, 1 across the foot.
+    const float r = 0.38f, foot = 0.08f, y0 = -0.5f, y1 = 0.5f;
+    const float slope = r / (y1 - (y0 + foot));
+    for (int s = 0; s < segments; ++s) {
+        float a0 = 2 * kPi * static_cast<float>(s) / static_cast<float>(segments);
+        float a1 = 2 * kPi * static_cast<float>(s + 1) / static_cast<float>(segments);
+        Vec3 d0{std::sin(a0), 0, std::cos(a0)}, d1{std::sin(a1), 0, std::cos(a1)};
+        Vec3 n0 = glm::normalize(d0 + Vec3(0, slope, 0)), n1 = glm::normalize(d1 + Vec3(0, slope, 0));
+        auto b0 = m.add(d0 * r + Vec3(0, y0 + foot, 0), n0);
+        auto b1 = m.add(d1 * r + Vec3(0, y0 + foot, 0), n1);
+        auto top = m.add({0, y1, 0}, glm::normalize(n0 + n1));
+        m.triangle(b0, b1, top, n0 + n1);
+    }
+    extrude(m, {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}, {{0, 1, 2, 3}}, y0, y0 + foot,
+            {0.75f, 0.75f, 0.75f});
+    return m;
+}
+
 MeshData wheel(int segments) {
     MeshData m;
     const float r = 0.5f, hub = 0.3f, half = 0.2f;
@@ -189,6 +217,8 @@ bool byName(const std::string& name, MeshData& out) {
     else if (name == "arrow") out = arrow();
     else if (name == "baymarking") out = bayMarking();
     else if (name == "wheel") out = wheel();
+    else if (name == "chevron") out = chevron();
+    else if (name == "cone") out = cone();
     else return false;
     return true;
 }

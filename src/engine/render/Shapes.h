@@ -14,6 +14,8 @@ MeshData plane();
 MeshData arrow();
 MeshData bayMarking();
 MeshData wheel(int segments = 24);
+MeshData chevron();
+MeshData cone(int segments = 24);
 
 // The shape by its scene name ("box", "cylinder", ...); false for an unknown name.
 bool byName(const std::string& name, MeshData& out);

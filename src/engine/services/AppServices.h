@@ -3,6 +3,7 @@
 // texts shared. Automation and tests read it; on the desktop the addresses also go to the
 // browser and shared texts to the clipboard. Get it with World::current().system<AppServices>().
 #include <functional>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ bool spawnDetached(const std::vector<std::string>& argv, std::string& error);
 // The machine's own answer: an interface other than loopback that is up and carries a default
 // route. No request is sent.
 bool machineHasDefaultRoute();
+bool tableHasDefaultRoute(std::istream& routes, const std::function<bool(const std::string&)>& interfaceIsUp);
 
 // Puts `text` on the desktop clipboard; false when there is no window system.
 bool copyToClipboard(const std::string& text);

@@ -26,10 +26,9 @@ bool interfaceUp(const std::string& name) {
 
 }  // namespace
 
-// /proc/net/route lists the routing table: a destination of 00000000 is the default route.
-// Only the local table is read; nothing goes out on the network.
-bool machineHasDefaultRoute() {
-    std::ifstream routes("/proc/net/route");
+// A routing table in the form of /proc/net/route: a destination of 00000000 is the default
+// route; flag 0x1 says the route is up.
+bool tableHasDefaultRoute(std::istream& routes, const std::function<bool(const std::string&)>& interfaceIsUp) {
     std::string line;
     std::getline(routes, line);  // column titles
     while (std::getline(routes, line)) {
@@ -38,9 +37,15 @@ bool machineHasDefaultRoute() {
         unsigned flags = 0;
         if (!(row >> iface >> destination >> gateway >> std::hex >> flags)) continue;
         const bool routeUp = flags & 0x1;
-        if (iface != "lo" && destination == "00000000" && routeUp && interfaceUp(iface)) return true;
+        if (iface != "lo" && destination == "00000000" && routeUp && interfaceIsUp(iface)) return true;
     }
     return false;
+}
+
+// Only the local routing table is read; nothing goes out on the network.
+bool machineHasDefaultRoute() {
+    std::ifstream routes("/proc/net/route");
+    return tableHasDefaultRoute(routes, interfaceUp);
 }
 
 }  // namespace hb::engine

@@ -3,11 +3,14 @@
 // that goes down on a usable widget holds it; a button is pressed (Button::press()) when the
 // pointer that held it comes up over it again, as a click or a tap. The topmost picture or
 // label under a pointer takes it: a panel over a button shields the button, and a label on a
-// button passes the press to its button. Fully faded widgets take nothing.
+// button passes the press to its button. Fully faded widgets take nothing. Sliders and scroll
+// bars follow the pointer that holds them; a drop-down opens on a press and picks the row a
+// press lands on.
 #include <cstdint>
 #include <map>
 
 #include "engine/World.h"
+#include "engine/ui/DrivingControls.h"
 #include "engine/ui/WidgetTree.h"
 
 namespace hb::engine {
@@ -24,11 +27,25 @@ public:
     // The frame size the pointers' fractions are measured in (the renderer's).
     static void frameSize(int& width, int& height);
 
-    // The widget a pointer at frame pixels x, y would take, or nullptr.
-    static GameObject* widgetAt(const std::vector<ui::PlacedWidget>& placed, float x, float y);
+    // The widget a pointer at frame pixels x, y would take, or nullptr; `caught` tells whether
+    // any picture or label lies there (then nothing below it is reached).
+    static GameObject* widgetAt(const std::vector<ui::PlacedWidget>& placed, float x, float y,
+                                bool* caught = nullptr);
+
+    // The on-screen driving controls, under the widgets: pointers no widget caught reach them.
+    ui::DrivingControls& driving() { return driving_; }
+    const ui::DrivingControls& driving() const { return driving_; }
 
 private:
-    std::map<std::int64_t, Ref<GameObject>> held_;
+    bool pressOpenLists(const std::vector<ui::PlacedWidget>& placed, std::int64_t id, float x, float y,
+                        float frameHeight);
+
+    struct Hold {
+        Ref<GameObject> object;
+        int row = -1;  // a row of the object's open drop-down list
+    };
+    std::map<std::int64_t, Hold> held_;
+    ui::DrivingControls driving_;
 };
 
 }  // namespace hb::engine

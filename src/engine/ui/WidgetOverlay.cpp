@@ -113,11 +113,14 @@ void WidgetOverlay::end() {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
 
-    const WidgetInput* input = world->findSystem<WidgetInput>();
-    WidgetPainter painter(*ImGui::GetBackgroundDrawList(), *ImGui::GetForegroundDrawList(), fonts_->fonts, input);
+    const WidgetInput* input = &world->system<WidgetInput>();
+    // The driving controls lie under the game's own widgets.
+    input->driving().paint(*ImGui::GetBackgroundDrawList(), fonts_->fonts, width_, height_);
+    WidgetPainter painter(*ImGui::GetBackgroundDrawList(), *ImGui::GetForegroundDrawList(), fonts_->fonts, input,
+                          static_cast<float>(height_));
     for (const PlacedWidget& w : placeWidgets(*world, width_, height_)) painter.paint(w);
-    const float boxScale = std::sqrt(static_cast<float>(width_) * static_cast<float>(height_) / (1280.0f * 720.0f));
-    for (const GUI::Box& b : GUI::boxes()) painter.box(b.rect, b.text, boxScale);
+    // The immediate-mode boxes of this frame's hooks, in frame pixels as the hooks wrote them.
+    for (const GUI::Box& b : GUI::boxes()) painter.box(b.rect, b.text, 1);
 
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

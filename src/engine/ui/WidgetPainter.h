@@ -4,6 +4,7 @@
 // immediate-mode boxes of the frame.
 #include <vector>
 
+#include "engine/ui/MinimapPainter.h"
 #include "engine/ui/TextDrawing.h"
 #include "engine/ui/WidgetTree.h"
 #include "platform/ui/Rect.h"
@@ -18,8 +19,9 @@ namespace hb::engine::ui {
 
 class WidgetPainter {
 public:
-    WidgetPainter(ImDrawList& list, ImDrawList& top, const Fonts& fonts, const WidgetInput* input)
-        : list_(list), top_(top), fonts_(fonts), input_(input) {}
+    WidgetPainter(ImDrawList& list, ImDrawList& top, const Fonts& fonts, const WidgetInput* input,
+                  float frameHeight)
+        : list_(list), top_(top), fonts_(fonts), input_(input), frameHeight_(frameHeight), compasses_(compasses()) {}
 
     void paint(const PlacedWidget& w);
     // A framed translucent box in frame pixels with its text at the top centre.
@@ -30,6 +32,8 @@ private:
     ImDrawList& top_;  // over everything (open drop-down lists)
     const Fonts& fonts_;
     const WidgetInput* input_;
+    float frameHeight_;
+    std::vector<const GameObject*> compasses_;
 };
 
 }  // namespace hb::engine::ui

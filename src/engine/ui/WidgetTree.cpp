@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasLayout.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/PagedScrollView.h"
 #include "platform/ui/RectTransform.h"
 
 namespace hb::engine::ui {
@@ -18,7 +19,10 @@ bool hasCanvasAbove(const GameObject& o) {
 }
 
 // Children of these objects show only inside the object's own rectangle.
-bool clipsChildren(const GameObject&) { return false; }
+bool clipsChildren(const GameObject& o) {
+    const auto* view = o.getComponent<PagedScrollView>();
+    return view && view->enabled();
+}
 
 struct Walker {
     std::vector<PlacedWidget>& out;

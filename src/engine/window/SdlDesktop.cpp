@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/World.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/SdlInput.h"
 #include "platform/Log.h"
@@ -77,6 +78,8 @@ bool SdlDesktop::open(const DesktopOptions& options, std::string& error) {
         return false;
     }
     Log::info(fmt::format("window open at {}x{}", width, height));
+    // The player hears the game: the machine's sound device, or silence with one log line.
+    audio::setOutputMode(audio::OutputMode::Device);
     return true;
 }
 

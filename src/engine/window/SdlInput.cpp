@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/InputFeed.h"
+#include "engine/ui/Pointers.h"
 
 namespace hb::engine {
 
@@ -42,6 +43,11 @@ Key keyOf(SDL_Scancode code) {
         default: return Key::None;
     }
 }
+
+// Fingers are told apart from the mouse and from the automation's fingers.
+std::int64_t fingerPointer(SDL_FingerID finger) { return 100 + (static_cast<std::int64_t>(finger) & 0xffffff); }
+
+float fraction(float pixels, int size) { return size > 0 ? std::clamp(pixels / static_cast<float>(size), 0.0f, 1.0f) : 0; }
 
 float stick(Sint16 raw) {
     float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
@@ -81,7 +87,6 @@ void SdlInput::controllerButton(int button, bool down) {
 }
 
 void SdlInput::handle(const SDL_Event& e, int windowWidth, int windowHeight) {
-    (void)windowWidth;
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -93,6 +98,10 @@ void SdlInput::handle(const SDL_Event& e, int windowWidth, int windowHeight) {
                 {static_cast<float>(e.motion.x), static_cast<float>(windowHeight - 1 - e.motion.y)});
             InputFeed::addMouseMotion(static_cast<float>(e.motion.xrel),
                                       static_cast<float>(-e.motion.yrel), 0);
+            // A finger's own events move the widgets; SDL's mouse copy of it would double it.
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                pointers::move(pointers::kMouse, fraction(static_cast<float>(e.motion.x), windowWidth),
+                               fraction(static_cast<float>(e.motion.y), windowHeight));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -104,8 +113,23 @@ void SdlInput::handle(const SDL_Event& e, int windowWidth, int windowHeight) {
                          : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
             if (button >= 0) InputFeed::setMouseButton(button, down);
             if (button == 0) InputFeed::setButton("Fire1", down);
+            if (button == 0 && e.button.which != SDL_TOUCH_MOUSEID) {
+                const float u = fraction(static_cast<float>(e.button.x), windowWidth);
+                const float v = fraction(static_cast<float>(e.button.y), windowHeight);
+                if (down) pointers::press(pointers::kMouse, u, v);
+                else pointers::release(pointers::kMouse, u, v);
+            }
             break;
         }
+        case SDL_FINGERDOWN:
+            pointers::press(fingerPointer(e.tfinger.fingerId), e.tfinger.x, e.tfinger.y);
+            break;
+        case SDL_FINGERMOTION:
+            pointers::move(fingerPointer(e.tfinger.fingerId), e.tfinger.x, e.tfinger.y);
+            break;
+        case SDL_FINGERUP:
+            pointers::release(fingerPointer(e.tfinger.fingerId), e.tfinger.x, e.tfinger.y);
+            break;
         case SDL_MOUSEWHEEL:
             InputFeed::addMouseMotion(0, 0, e.wheel.preciseY);
             break;
@@ -132,6 +156,7 @@ void SdlInput::handle(const SDL_Event& e, int windowWidth, int windowHeight) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 // Keys released outside the window never report: let everything go.
                 InputFeed::reset();
+                pointers::reset();
                 left_ = right_ = false;
                 stickX_ = stickY_ = 0;
             }

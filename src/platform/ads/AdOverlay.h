@@ -42,7 +42,8 @@ void pressClose(int id);
 // The player pressed the ad: a click, and it leaves the game for the advertiser.
 void pressAd(int id);
 // With a player at the screen ads wait for the close button; without one (headless) a
-// full-screen ad closes itself after two seconds of unscaled time. Off by default.
+// full-screen ad closes itself after two seconds of unscaled time. Off until the drawing that
+// shows the ads and their close buttons switches it on.
 void setInteractive(bool on);
 bool interactive();
 

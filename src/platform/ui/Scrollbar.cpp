@@ -30,6 +30,7 @@ void Scrollbar::describe(Describer<Scrollbar>& d) {
     d.field("size", &Scrollbar::size);
     d.field("onValueChanged", &Scrollbar::onValueChanged);
     d.op("slide", &Scrollbar::slide);
+    d.op("setValue", &Scrollbar::setValue);
 }
 HB_COMPONENT(Scrollbar);
 

@@ -33,6 +33,7 @@ void Slider::describe(Describer<Slider>& d) {
     d.field("value", &Slider::value);
     d.field("onValueChanged", &Slider::onValueChanged);
     d.op("slide", &Slider::slide);
+    d.op("setValue", &Slider::setValue);
 }
 HB_COMPONENT(Slider);
 

@@ -1,0 +1,75 @@
+// The game started twice on one preference file, as a player would: the consent question is
+// asked on the first start only, and the settings chosen then are there on the second.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct GameRun {
+    int exitCode;
+    std::string output;
+};
+
+GameRun play(const std::string& dir, const std::string& name, const std::string& script) {
+    const std::string path = dir + "/" + name + ".hbs";
+    std::ofstream(path) << script;
+    const std::string cmd = "HAULBAY_QUIET=1 XDG_STATE_HOME=" + dir + " " + HAULBAY_BINARY +
+                            " --headless --prefs " + dir + "/prefs.sqlite --script " + path + " 2>&1";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return {-1, "cannot start the game"};
+    std::string out;
+    char buf[512];
+    while (fgets(buf, sizeof buf, pipe)) out += buf;
+    const int status = pclose(pipe);
+    return {WEXITSTATUS(status), out};
+}
+
+TEST(Restart, ConsentIsAskedOnceAndSettingsAreKept) {
+    const std::string dir = ::testing::TempDir() + "/haulbay_restart";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+
+    const GameRun first = play(dir, "first", R"(frames 1
+expect scene consent
+expect active /Canvas/PrivacyPenal true
+click /Canvas/PrivacyPenal/RejectButton
+until scene splash 2.2
+scene startMenu
+click /Canvas/StartPanel/SettingsButton
+set SettingPanel.SoundOnoffDropDown.value 1
+call SettingPanel.SoundIndex
+set SettingPanel.DifficultyDropDown.value 1
+call SettingPanel.DifficultyIndex
+set SettingPanel.QualityDropDown.value 3
+call SettingPanel.QualityIndex
+)");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+
+    const GameRun second = play(dir, "second", R"(frames 1
+expect scene consent
+expect active /Canvas/PrivacyPenal false
+expect pref "GDPRPenal" 1
+expect pref "AdmobGdpr" 0
+wait 1.9
+expect scene consent
+until scene splash 0.3
+expect pref "Sound" 1
+expect pref "Difficulty" 1
+expect pref "Quality" 3
+scene startMenu
+click /Canvas/StartPanel/SettingsButton
+expect text /Canvas/SettingPanel/SoundDropdownRow/SoundDropdown/Label "Off"
+expect text /Canvas/SettingPanel/DifficultyDropdownRow/DifficultyDropdown/Label "Medium"
+expect text /Canvas/SettingPanel/QualityDropdownRow/QualityDropdown/Label "Ultra"
+expect text /Canvas/SettingPanel/MusicDropdownRow/MusicDropdown/Label "On"
+expect field AudioListener.volume 0
+)");
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

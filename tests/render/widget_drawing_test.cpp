@@ -1,0 +1,194 @@
+// Widgets as drawn and touched: the value widgets follow a finger, an open drop-down list takes
+// the next press, a paged view shows only its page, the immediate-mode box shows over the frame,
+// and a press that slides off a button does not press it.
+#include <gtest/gtest.h>
+
+#include "engine/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Pointers.h"
+#include "platform/GUI.h"
+#include "platform/GameObject.h"
+#include "platform/Minimap.h"
+#include "platform/Render.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PagedScrollView.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Slider.h"
+
+namespace hb {
+namespace {
+
+namespace pointers = engine::pointers;
+
+class HelpBox : public Component {
+public:
+    void onGUI() override { GUI::box({100, 100, 200, 80}, "Park in the bay"); }
+};
+
+class WidgetsOnScreen : public ::testing::Test {
+protected:
+    engine::World world;
+    GameObject& canvas = world.create("HUD");
+
+    void SetUp() override {
+        pointers::reset();
+        canvas.addComponent<Canvas>();
+        // Drawing at the canvas's own size: canvas units are frame pixels.
+        world.system<engine::Renderer>().resize(1280, 720);
+    }
+    void TearDown() override { pointers::reset(); }
+
+    // A widget pinned by its top-left corner at x, y (canvas units from the top-left).
+    GameObject& widget(const char* name, float x, float y, float w, float h, GameObject* parent = nullptr) {
+        GameObject& o = world.create(name, parent ? parent : &canvas);
+        auto& rt = o.addComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = {0, 1};
+        rt.pivot = {0, 1};
+        rt.anchoredPosition = {x, -y};
+        rt.sizeDelta = {w, h};
+        return o;
+    }
+    static float u(float x) { return x / 1280; }
+    static float v(float y) { return y / 720; }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world.frame(1.0f / 60);
+    }
+    void tap(float x, float y) {
+        pointers::press(1, u(x), v(y));
+        pointers::release(1, u(x), v(y));
+        frames(1);
+    }
+};
+
+TEST_F(WidgetsOnScreen, SliderAndScrollBarFollowTheFinger) {
+    auto& slider = widget("Volume", 100, 100, 420, 40).addComponent<Slider>();
+    auto& bar = widget("List", 100, 200, 40, 400).addComponent<Scrollbar>();
+    bar.size = 0.25f;
+    std::vector<float> told;
+    slider.onValueChanged.addListener([&](const OpArg& a) { told.push_back(std::get<float>(a)); });
+    frames(1);
+    // The slider's track runs between the knob's half widths: 120 .. 500.
+    pointers::press(1, u(120), v(120));
+    frames(1);
+    EXPECT_FLOAT_EQ(slider.value, 0);
+    pointers::move(1, u(405), v(160));  // off the bar sideways: it still follows
+    frames(1);
+    EXPECT_NEAR(slider.value, 0.75f, 0.01f);
+    pointers::release(1, u(405), v(160));
+    pointers::move(1, u(120), v(120));
+    frames(1);
+    EXPECT_NEAR(slider.value, 0.75f, 0.01f) << "a finger that left lets the slider be";
+    EXPECT_EQ(told.size(), 1u);
+    // A vertical bar counts from the bottom; its handle's middle follows the finger.
+    pointers::press(2, u(120), v(550));
+    pointers::move(2, u(120), v(250));
+    frames(1);
+    EXPECT_NEAR(bar.value, 1.0f, 0.01f);
+    pointers::release(2, u(120), v(250));
+    frames(1);
+}
+
+TEST_F(WidgetsOnScreen, OpenListTakesTheNextPress) {
+    GameObject& quality = widget("Quality", 400, 300, 300, 50);
+    auto& dd = quality.addComponent<Dropdown>();
+    dd.options = Array<std::string>({"Low", "Medium", "High"});
+    auto& under = widget("Under", 400, 360, 300, 50).addComponent<Button>();
+    std::vector<int> picked;
+    dd.onValueChanged.addListener([&](const OpArg& a) { picked.push_back(std::get<int>(a)); });
+    frames(1);
+    tap(550, 325);
+    ASSERT_TRUE(dd.expanded);
+    // The rows open below it, over the button there; the second row is picked, not the button.
+    tap(550, 425);
+    EXPECT_FALSE(dd.expanded);
+    EXPECT_EQ(dd.value, 1);
+    EXPECT_EQ(under.pressCount(), 0);
+    EXPECT_EQ(picked, std::vector<int>{1});
+    // A press beside an open list closes it and changes nothing.
+    tap(550, 325);
+    ASSERT_TRUE(dd.expanded);
+    tap(1000, 600);
+    EXPECT_FALSE(dd.expanded);
+    EXPECT_EQ(dd.value, 1);
+}
+
+TEST_F(WidgetsOnScreen, PressThatSlidesOffDoesNotPress) {
+    auto& button = widget("Play", 100, 100, 200, 100).addComponent<Button>();
+    frames(1);
+    pointers::press(1, u(150), v(150));
+    frames(1);
+    pointers::release(1, u(600), v(150));
+    frames(1);
+    EXPECT_EQ(button.pressCount(), 0);
+    tap(150, 150);
+    EXPECT_EQ(button.pressCount(), 1);
+}
+
+TEST_F(WidgetsOnScreen, DrawnWithTheFrame) {
+    auto& renderer = world.system<engine::Renderer>();
+    ASSERT_TRUE(renderer.startOffscreen(1280, 720));
+    GameObject& eye = world.create("Main Camera");
+    eye.tag = "MainCamera";
+    eye.addComponent<Camera>();
+    world.create("Help").addComponent<HelpBox>();
+    // A paged view 300 wide: the second page stands to the right of it, out of sight.
+    GameObject& view = widget("Levels", 600, 400, 300, 200);
+    view.addComponent<PagedScrollView>();
+    GameObject& first = widget("Page1", 0, 0, 300, 200, &view);
+    first.addComponent<Image>().color = {1, 0, 0, 1};
+    GameObject& second = widget("Page2", 0, 0, 300, 200, &view);
+    second.addComponent<Image>().color = {0, 0, 1, 1};
+    frames(2);
+    engine::Image shot = renderer.capture();
+    ASSERT_FALSE(shot.rgba.empty());
+    auto at = [&](int x, int y) { return shot.at(x, y); };
+    EXPECT_GT(at(750, 500)[0], 200) << "the first page shows";
+    EXPECT_GT(at(1050, 500)[0], 60) << "the second page (pure blue) is clipped to the view";
+    // The box darkens the sky behind it.
+    const int sky = at(600, 60)[2];
+    EXPECT_LT(at(120, 160)[2] + 60, sky);
+}
+
+}  // namespace
+}  // namespace hb
+
+namespace hb {
+namespace {
+
+// The map in its corner: a marked object 40 m north of the vehicle shows 40 px above the map's
+// middle (200 m across 200 px), and a road 50 m south crosses below it.
+TEST_F(WidgetsOnScreen, MinimapShowsRoadsAndMarkers) {
+    auto& renderer = world.system<engine::Renderer>();
+    ASSERT_TRUE(renderer.startOffscreen(1280, 720));
+    GameObject& truck = world.create("Truck");
+    GameObject& stop = world.create("Stop");
+    stop.transform.setPosition({0, 0, 40});
+    stop.addComponent<MinimapMarker>().color = {1, 0, 0, 1};
+    GameObject& road = world.create("Road");
+    road.transform.setPosition({0, 0, -50});
+    road.transform.localScale = {400, 0.02f, 9};
+    auto& asphalt = road.addComponent<MeshRenderer>();
+    asphalt.material.pattern = "road";
+    GameObject& corner = widget("Minimap", 1000, 20, 200, 200);
+    auto& map = corner.addComponent<Minimap>();
+    map.size = 200;
+    map.setTarget(&truck);
+    frames(2);
+    engine::Image shot = renderer.capture();
+    ASSERT_FALSE(shot.rgba.empty());
+    const std::uint8_t* dot = shot.at(1100, 80);
+    EXPECT_GT(dot[0], 180);
+    EXPECT_LT(dot[1], 80);
+    const std::uint8_t* lane = shot.at(1060, 170);
+    EXPECT_GT(lane[0], 150);
+    EXPECT_GT(lane[2], 150);
+    const std::uint8_t* grass = shot.at(1060, 60);
+    EXPECT_GT(grass[1], grass[0]) << "the map's ground between";
+}
+
+}  // namespace
+}  // namespace hb

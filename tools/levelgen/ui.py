@@ -1,0 +1,152 @@
+"""The gameplay screen on a 1280 x 720 canvas: driving controls, clock, countdown, the result
+panels with their buttons, the cover shown until the coach is placed, and the loading screens."""
+from shapes import obj
+
+CENTER = [0.5, 0.5]
+
+
+def rect(pos=(0, 0), size=(100, 100), anchor=CENTER, stretch=False, pivot=None):
+    if stretch:
+        return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+    r = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
+         "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    if pivot:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def label(name, text, pos=(0, 0), size=(600, 60), font=32, color="#ffffff", anchor=CENTER, active=None,
+          align=3):
+    return obj(name, active=active, components=[
+        rect(pos, size, anchor),
+        {"type": "Text", "text": text, "fontSize": font, "color": color, "alignment": align}])
+
+
+def image(name, color, pos=(0, 0), size=(100, 100), anchor=CENTER, stretch=False, active=None, extra=None,
+          children=None, sprite=None):
+    img = {"type": "Image", "color": color}
+    if sprite:
+        img["sprite"] = sprite
+    return obj(name, active=active, components=[rect(pos, size, anchor, stretch), img] + (extra or []),
+               children=children)
+
+
+def button(name, text, pos, size=(260, 70), on_click=None, anchor=CENTER, color="#2f6fd0", active=None,
+           extra=None, font=28, sprite=None):
+    b = {"type": "Button"}
+    if on_click:
+        b["onClick"] = on_click
+    return image(name, color, pos, size, anchor, active=active, extra=[b] + (extra or []), sprite=sprite,
+                 children=[label("Label", text, (0, 0), size, font=font)])
+
+
+def call(target, op, arg=None):
+    c = {"target": target, "op": op}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def panel(name, title, children, color="#101822d8"):
+    """A full-screen panel, switched off until the level run shows it."""
+    return image(name, color, stretch=True, active=False,
+                 children=[label("Title", title, (0, 230), (900, 90), font=56)] + children)
+
+
+def result_buttons(wired, y=-200, with_restart=True):
+    gm = "/GameManager"
+    out = [button("Home", "Menu", (-170 if with_restart else 0, y),
+                  on_click=[call(gm, "backToMain")] if wired else None, color="#5a5f6a")]
+    if with_restart:
+        out.append(button("Restart", "Replay", (170, y), on_click=[call(gm, "restartGame")] if wired else None))
+    return out
+
+
+def loading_screen(name, scene_index, wired, text="Loading..."):
+    bars = [image(f"Bar{i}", "#ffd21a", (-330 + i * 165, -220), (150, 24)) for i in range(5)]
+    extra = []
+    if wired:
+        extra = [{"type": "LoadingManager", "LoadingSceneIndex": scene_index, "wait": 0.2,
+                  "LoadingBars": [f"/Canvas/{name}/Bars/Bar{i}" for i in range(5)]}]
+    return image(name, "#0b0f14", stretch=True, active=False, extra=extra, children=[
+        label("Title", "Haulbay", (0, 120), (900, 120), font=84, color="#ffd21a"),
+        label("Text", text, (0, -150), (600, 60), font=32),
+        obj("Bars", components=[rect((0, 0), (1280, 720))], children=bars),
+    ])
+
+
+def drive_controls(systems):
+    """The on-screen driving controls; hidden whenever a panel or a stop takes the screen."""
+    lv, ms = systems["level"], systems["missions"]
+    door_extra = []
+    return obj("DriveCanvas", tag="driveCanvas", components=[rect(stretch=True), {"type": "CanvasGroup"}],
+               children=[
+                   button("PauseButton", "II", (-60, -50), (80, 80), anchor=(1, 1),
+                          on_click=[call("/GameManager", "pauseGame")] if lv else None, color="#30343a"),
+                   button("DoorButton", "Door", (90, 170), (150, 90), anchor=(0, 0),
+                          on_click=[call("/LevelRun", "pressMe")] if ms else None, color="#2f9e4a",
+                          sprite="doorClosed", extra=door_extra),
+                   button("reset", "Reset", (90, 60), (150, 70), anchor=(0, 0),
+                          on_click=[call("/LevelRun", "resetMe")] if ms else None, color="#c05a1a"),
+                   label("Hint", "W/S drive and reverse, A/D steer, Space handbrake", (0, 24), (900, 36),
+                         font=20, anchor=(0.5, 0), color="#dfe6ee"),
+               ])
+
+
+def control_mode_buttons(lv):
+    ts = "/LevelSetup"
+    modes = [("ModeButtons", "Buttons", "useBTNnow"), ("ModeWheel", "Wheel", "useStreeingNow"),
+             ("ModeTilt", "Tilt", "useTiltNow")]
+    out = []
+    for i, (name, text, op) in enumerate(modes):
+        out.append(button(name, text, (-220 + i * 220, -60), (200, 60), color="#394150",
+                          on_click=[call(ts, op)] if lv else None,
+                          extra=[{"type": "Outline", "effectColor": "#ffd21a", "effectDistance": [4, -4]}]))
+    return obj("ControlModes", components=[rect((0, -40), (800, 100))], children=out)
+
+
+def canvas(systems):
+    lv = systems["level"]
+    gm = "/GameManager"
+    objective_children = [
+        label("Objective", "", (0, 40), (1000, 220), font=36),
+        button("OkButton", "Start", (0, -200), active=False if lv else None,
+               on_click=[call(gm, "readForGame")] if lv else None),
+    ]
+    objective_extra = []
+    typer = []
+    if lv:
+        typer = [{"type": "TypeWritter", "_TextLabel": "/Canvas/ObjectivePanel/Objective",
+                  "OkButon": "/Canvas/ObjectivePanel/OkButton", "sriptableObj": "gameEmpire"}]
+    objective = image("ObjectivePanel", "#101822e8", stretch=True, active=False, extra=objective_extra, children=[
+        label("Title", "Objective", (0, 230), (900, 90), font=56),
+        obj("Typer", components=[rect((0, 0), (10, 10))] + typer)] + objective_children)
+    return obj("Canvas", components=[{"type": "Canvas"}, rect(stretch=True)], children=[
+        drive_controls(systems),
+        obj("Hud", components=[rect(stretch=True)], children=[
+            image("ClockBack", "#000000a0", (0, -40), (220, 60), anchor=(0.5, 1)),
+            label("Clock", "00:00", (0, -40), (220, 60), font=36, anchor=(0.5, 1)),
+            label("Warning", "Couple the trailer first!", (0, 160), (900, 60), font=40, color="#ff5a3a",
+                  active=False),
+            image("Countdown", "#000000a0", (0, 60), (260, 200), active=False, children=[
+                label("Digits", "3", (0, 0), (260, 200), font=120, color="#3aff5a")]),
+        ]),
+        objective,
+        panel("PausePanel", "Paused", [
+            button("Resume", "Resume", (0, 90), on_click=[call(gm, "resumeGame")] if lv else None),
+            control_mode_buttons(lv)] + result_buttons(lv)),
+        panel("FailedPanel", "Level failed", result_buttons(lv)),
+        panel("CompletePanel", "Level complete", [
+            label("Reward", "+1000 cash", (0, 120), (600, 70), font=44, color="#ffd21a"),
+            button("NextButton", "Next level", (0, 0), on_click=[call(gm, "nextLevel")] if lv else None,
+                   color="#2f9e4a"),
+            label("Congratulations", "All levels done - congratulations!", (0, 0), (900, 70), font=40,
+                  color="#ffd21a"),
+        ] + result_buttons(lv)),
+        panel("TimesUpPanel", "Time is up", result_buttons(lv)),
+        image("BlockOut", "#000000", stretch=True, active=False,
+              children=[label("Text", "Get ready...", (0, 0), (600, 60), font=36)]),
+        loading_screen("HomeLoading", 2, lv),
+        loading_screen("RestartLoading", 5, lv),
+        loading_screen("NextLoading", 5, lv),
+    ])
