@@ -28,8 +28,21 @@ bool setClassWide(const std::string& type, const std::string& name, int value) {
     return true;
 }
 
-// Opens the gameplay scene at the chosen level and vehicle instead of the first scene.
+// Opens the gameplay scene at the chosen level and vehicle, or a scene of the build list by
+// name, instead of the first scene.
 bool chooseStart(engine::World& world, const Options& o, int& firstScene) {
+    if (!o.scene.empty()) {
+        if (o.level != 0 || o.vehicle != 0) {
+            std::cerr << "--scene cannot be combined with --level or --vehicle\n";
+            return false;
+        }
+        firstScene = world.sceneIndexOf(o.scene);
+        if (firstScene < 0) {
+            std::cerr << fmt::format("--scene: the build list has no scene \"{}\"\n", o.scene);
+            return false;
+        }
+        return true;
+    }
     if (o.level == 0 && o.vehicle == 0) return true;
     if (o.level < 1 || o.level > 10) {
         std::cerr << fmt::format("--level must be 1 to 10 (got {})\n", o.level);

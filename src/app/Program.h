@@ -10,6 +10,7 @@ struct Options {
     std::string script;
     std::string prefs;
     bool checkScenes = false;
+    std::string scene;  // a scene of the build list to open first
     int level = 0;
     int vehicle = 0;
     std::string window = "1280x720";

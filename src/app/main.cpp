@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     cli.add_option("--script", options.script, "play an automation script");
     cli.add_option("--prefs", options.prefs, "preference store file (\":memory:\" keeps nothing)");
     cli.add_flag("--check-scenes", options.checkScenes, "check every scene of the build list and exit");
+    cli.add_option("--scene", options.scene, "open this scene of the build list first (e.g. carKit)");
     cli.add_option("--level", options.level, "open a vehicle level (1 to 10)");
     cli.add_option("--vehicle", options.vehicle, "with this vehicle (1 to 5)");
     cli.add_option("--window", options.window, "window size, WIDTHxHEIGHT");

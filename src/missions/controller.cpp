@@ -1,6 +1,5 @@
 #include "missions/controller.h"
 
-#if __has_include("platform/PathFollower.h")
 #include "platform/GameObject.h"
 #include "platform/PhysicsColliders.h"
 
@@ -24,4 +23,3 @@ void controller::describe(Describer<controller>& d) {
 HB_COMPONENT(controller);
 
 }  // namespace hb
-#endif

@@ -1,7 +1,6 @@
 #pragma once
 // A zone that halts the figure or vehicle moving on a path (the path follower on this same
 // object) while the player stays inside, and sets it going again when the player leaves.
-#if __has_include("platform/PathFollower.h")
 #include "platform/Component.h"
 #include "platform/PathFollower.h"
 
@@ -20,4 +19,3 @@ public:
 };
 
 }  // namespace hb
-#endif

@@ -62,7 +62,14 @@ void manController::update() {
             Log::info(reverse ? "false" : "true");
         } else if (busWayPoint && arrived && !drop) {
             step();
-            face(seats->transform.getChild(mySeatIndex).gameObject());
+            if (mySeatIndex >= 0 && mySeatIndex < seats->transform.childCount()) {
+                face(seats->transform.getChild(mySeatIndex).gameObject());
+            } else if (!seatWarned_) {
+                seatWarned_ = true;
+                Log::error(fmt::format("manController on {}: seat {} is not among the {} seats of {}",
+                                       gameObject().path(), mySeatIndex, seats->transform.childCount(),
+                                       seats->path()));
+            }
         }
     }
     if (myState == hb::state::walk && (compareTag("drop") || compareTag("change"))) {

@@ -45,6 +45,7 @@ public:
 private:
     void step();
     void face(const GameObject& target);
+    bool seatWarned_ = false;
 };
 
 }  // namespace hb

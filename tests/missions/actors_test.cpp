@@ -1,6 +1,7 @@
 // Small level actors: the bobbing figure, the arrival zone and the gear lever.
 #include "MissionScene.h"
 #include "missions/SnowManMove.h"
+#include "missions/controller.h"
 #include "missions/gearManager.h"
 #include "missions/levelup.h"
 
@@ -61,4 +62,23 @@ TEST(GearLever, StartsUpAndShowsThePictureOfItsPosition) {
     EXPECT_FLOAT_EQ(bar.value, 1);
     EXPECT_FALSE(gears.imagee[0]->gameObject().activeSelf());
     EXPECT_TRUE(gears.imagee[1]->gameObject().activeSelf());
+}
+
+
+TEST(PathHaltingZone, HaltsThePathMoverWhileThePlayerStaysAndRestoresItsSpeedOnLeaving) {
+    MissionWorld w;
+    GameObject& zone = object("Crossing", nullptr, {0, 0, 10});
+    trigger(zone, {4, 4, 4});
+    auto& mover = zone.addComponent<PathFollower>();
+    mover.speed = 3;
+    auto& halt = zone.addComponent<controller>();
+    halt.stopSpeed = 0;
+    halt.moveSpeed = 7;
+    VehicleController& bus = glidingVehicle("Bus", {0, 0, 0}, 0, {1, 1, 1});
+    bus.rigidbody()->velocity = {0, 0, 4};
+    ASSERT_TRUE(w.runUntil([&] { return mover.speed == 0; }, 3));
+    w.run(0.5f);
+    EXPECT_EQ(mover.speed, 0);
+    ASSERT_TRUE(w.runUntil([&] { return mover.speed != 0; }, 3));
+    EXPECT_EQ(mover.speed, 7);
 }

@@ -157,3 +157,11 @@ TEST(Destination, BumpingIntoItCompletesAtOnceAndOtherTagsAreIgnored) {
     EXPECT_EQ(w.logCount("inside the CollsionEnterBus"), 1);
     EXPECT_FALSE(w.fireworks->activeSelf());
 }
+
+TEST(GuidanceArrow, TheVehicleStoreRemovesIt) {
+    MissionWorld w;
+    ASSERT_TRUE(w.world.loadSceneNow(w.world.sceneIndexOf("Garage")));
+    object("Arrow").addComponent<Helper>();
+    w.run(0.1f);
+    EXPECT_EQ(findObject("Arrow"), nullptr);
+}

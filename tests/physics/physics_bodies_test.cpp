@@ -224,3 +224,23 @@ TEST(PhysicsQueries, RayMeetsTheTopOfALargeGroundBoxExactly) {
         EXPECT_NEAR(hit.normal.y, 1, 1e-5f) << x;
     }
 }
+
+TEST(PhysicsBodies, BodyReleasedFromKinematicMovesUnderPhysicsAgain) {
+    // A bus is frozen while its door is open and released when the door closes.
+    engine::World world;
+    ground();
+    GameObject& b = box("Bus", {0, 5, 0}, {2, 1, 4}, 500);
+    auto* rb = b.getComponent<Rigidbody>();
+    rb->velocity = {3, 0, 0};
+    runSeconds(world, 0.2f);
+    rb->isKinematic = true;
+    runSeconds(world, 0.5f);
+    const Vec3 held = b.transform.position();
+    EXPECT_EQ(rb->velocity, Vec3(0, 0, 0));  // reads as standing still
+    rb->isKinematic = false;
+    runSeconds(world, 3);
+    EXPECT_NEAR(b.transform.position().y, 0.5f, 0.03f);  // fell to the ground
+    rb->addForce({0, 0, 500 * 20}, ForceMode::Impulse);
+    runSeconds(world, 0.5f);
+    EXPECT_GT(b.transform.position().z, held.z + 1);
+}

@@ -11,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/vehicle/MobileControls.h"
 #include "platform/vehicle/VehicleController.h"
@@ -117,6 +118,25 @@ TEST_F(DrivingByFinger, HiddenControlsLetGoAndTakeNothing) {
     touch(2, layout.brake);
     EXPECT_FALSE(MobileControls::brakeHeld);
     EXPECT_FALSE(engine::ui::DrivingControls::shown());
+}
+
+// The levels' driving canvas: the game hides the controls by fading its group out.
+TEST_F(DrivingByFinger, ControlsFollowTheDrivingCanvas) {
+    GameObject& canvas = world.create("DriveCanvas");
+    canvas.tag = "driveCanvas";
+    auto& group = canvas.addComponent<CanvasGroup>();
+    touch(1, layout.throttle);
+    EXPECT_TRUE(MobileControls::throttleHeld);
+    group.alpha = 0;  // a panel takes the screen
+    frames(1);
+    EXPECT_FALSE(MobileControls::throttleHeld);
+    lift(1);
+    touch(2, layout.throttle);
+    EXPECT_FALSE(MobileControls::throttleHeld);
+    lift(2);
+    group.alpha = 1;
+    touch(3, layout.throttle);
+    EXPECT_TRUE(MobileControls::throttleHeld);
 }
 
 TEST_F(DrivingByFinger, WidgetOverThePedalTakesThePress) {

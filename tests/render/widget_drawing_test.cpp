@@ -8,6 +8,7 @@
 #include "engine/ui/Pointers.h"
 #include "platform/GUI.h"
 #include "platform/GameObject.h"
+#include "platform/Minimap.h"
 #include "platform/Render.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -150,6 +151,43 @@ TEST_F(WidgetsOnScreen, DrawnWithTheFrame) {
     // The box darkens the sky behind it.
     const int sky = at(600, 60)[2];
     EXPECT_LT(at(120, 160)[2] + 60, sky);
+}
+
+}  // namespace
+}  // namespace hb
+
+namespace hb {
+namespace {
+
+// The map in its corner: a marked object 40 m north of the vehicle shows 40 px above the map's
+// middle (200 m across 200 px), and a road 50 m south crosses below it.
+TEST_F(WidgetsOnScreen, MinimapShowsRoadsAndMarkers) {
+    auto& renderer = world.system<engine::Renderer>();
+    ASSERT_TRUE(renderer.startOffscreen(1280, 720));
+    GameObject& truck = world.create("Truck");
+    GameObject& stop = world.create("Stop");
+    stop.transform.setPosition({0, 0, 40});
+    stop.addComponent<MinimapMarker>().color = {1, 0, 0, 1};
+    GameObject& road = world.create("Road");
+    road.transform.setPosition({0, 0, -50});
+    road.transform.localScale = {400, 0.02f, 9};
+    auto& asphalt = road.addComponent<MeshRenderer>();
+    asphalt.material.pattern = "road";
+    GameObject& corner = widget("Minimap", 1000, 20, 200, 200);
+    auto& map = corner.addComponent<Minimap>();
+    map.size = 200;
+    map.setTarget(&truck);
+    frames(2);
+    engine::Image shot = renderer.capture();
+    ASSERT_FALSE(shot.rgba.empty());
+    const std::uint8_t* dot = shot.at(1100, 80);
+    EXPECT_GT(dot[0], 180);
+    EXPECT_LT(dot[1], 80);
+    const std::uint8_t* lane = shot.at(1060, 170);
+    EXPECT_GT(lane[0], 150);
+    EXPECT_GT(lane[2], 150);
+    const std::uint8_t* grass = shot.at(1060, 60);
+    EXPECT_GT(grass[1], grass[0]) << "the map's ground between";
 }
 
 }  // namespace

@@ -89,6 +89,22 @@ TEST_F(DrawnByTheProgram, WidgetsInAWindowUnderXvfb) {
     EXPECT_NE(run.output.find("9 passed, 0 failed"), std::string::npos) << run.output;
 }
 
+// The game's own first truck level in a window: the start button pressed where it is drawn, the
+// bay marking red, then green once both triggers are covered.
+TEST_F(DrawnByTheProgram, TruckBayInAWindowUnderXvfb) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/deps.sh installs it)";
+    const std::string source = HAULBAY_SOURCE_DIR;
+    ProgramRun run = runIn(folder, "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' '" +
+                                       std::string(HAULBAY_BINARY) + "' --prefs :memory: --window 1280x720 --script '" +
+                                       source + "/tests/scripts/bay_marking_drawn.hbs'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("4 passed, 0 failed"), std::string::npos) << run.output;
+    hb::engine::Image image;
+    ASSERT_TRUE(hb::engine::readPng((folder / "bay-marking/after.png").string(), image));
+    EXPECT_EQ(image.width, 1280);
+}
+
 TEST_F(DrawnByTheProgram, WidgetsHeadlessOffScreen) {
     ProgramRun run = runIn(folder, "HAULBAY_QUIET=1 " + gameCommand("--headless", "widgets"));
     EXPECT_EQ(run.exitCode, 0) << run.output;

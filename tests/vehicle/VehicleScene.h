@@ -52,6 +52,41 @@ inline TruckParts truck(const std::string& name, Vec3 at = {0, 0.6f, 0}, float y
     return t;
 }
 
+struct TrailerParts {
+    GameObject* root = nullptr;
+    ConfigurableJoint* hitch = nullptr;
+};
+
+// A 1000 kg two-wheeled trailer hitched behind `truck` (its pin 2.6 m behind the truck's origin).
+inline TrailerParts trailer(const TruckParts& truck) {
+    GameObject& root = createObject("Trailer");
+    root.tag = "Trailer";
+    root.transform.setPosition(truck.root->transform.transformPoint({0, 0, -5.8f}));
+    root.transform.setRotation(truck.root->transform.rotation());
+    auto& body = root.addComponent<BoxCollider>();
+    body.center = {0, 0.8f, 0};
+    body.size = {2.2f, 1.2f, 6};
+    root.addComponent<Rigidbody>().mass = 1000;
+    for (float x : {-0.9f, 0.9f}) {
+        GameObject& w = createObject(x < 0 ? "TrailerWheelL" : "TrailerWheelR");
+        w.transform.setParent(&root.transform, false);
+        w.transform.localPosition = {x, 0, -2};
+        auto& wc = w.addComponent<WheelCollider>();
+        wc.radius = 0.4f;
+        wc.suspensionDistance = 0.3f;
+    }
+    auto& joint = root.addComponent<ConfigurableJoint>();
+    joint.connectedBody = Ref<Rigidbody>(truck.body);
+    joint.anchor = {0, 0.5f, 3.2f};
+    joint.xMotion = joint.yMotion = joint.zMotion = ConfigurableJointMotion::Locked;
+    joint.angularXMotion = ConfigurableJointMotion::Limited;
+    joint.lowAngularXLimit = -20;
+    joint.highAngularXLimit = 20;
+    joint.angularZMotion = ConfigurableJointMotion::Limited;
+    joint.angularZLimit = 20;
+    return {&root, &joint};
+}
+
 inline float forwardKmh(const TruckParts& t) {
     return glm::dot(t.body->velocity, t.root->transform.forward()) * 3.6f;
 }

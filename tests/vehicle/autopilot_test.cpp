@@ -1,6 +1,9 @@
 // The automation's autopilot drives a truck to a point through its own inputs and stops there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "VehicleScene.h"
 #include "engine/vehicle/Autopilot.h"
 
@@ -67,4 +70,31 @@ TEST(Autopilot, BacksUpFacingTheWayItCame) {
     EXPECT_TRUE(trip.arrived);
     // Backed straight: still facing +z, never turned round.
     EXPECT_NEAR(math::deltaAngle(0, t.root->transform.eulerAngles().y), 0, 3);
+}
+
+TEST(Autopilot, BacksATrailerWithoutJackknifing) {
+    struct Case {
+        Vec3 target;  // from a truck at the origin facing +z
+    };
+    for (const Case c : {Case{{0, 0, -15}}, Case{{1, 0, -15}}, Case{{-1, 0, -15}}}) {
+        engine::World world;
+        PlayerInput input;
+        ground(2000);
+        TruckParts t = truck("Truck");
+        TrailerParts trailer = test::trailer(t);
+        runSeconds(world, 1);
+        float widest = 0;
+        engine::Autopilot pilot(*t.controller, true);
+        bool arrived = false;
+        for (int frame = 0; frame < 60 * 60 && !arrived; ++frame) {
+            arrived = pilot.drive(c.target);
+            world.frame(kFrame);
+            const float hitch = math::deltaAngle(trailer.root->transform.eulerAngles().y,
+                                                 t.root->transform.eulerAngles().y);
+            widest = std::max(widest, std::abs(hitch));
+        }
+        pilot.release();
+        EXPECT_TRUE(arrived) << c.target.x;
+        EXPECT_LT(widest, 25) << c.target.x;
+    }
 }

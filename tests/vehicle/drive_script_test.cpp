@@ -55,13 +55,14 @@ TEST(DriveCommand, DrivesThereAndBackAndTheSameRunEndsInTheSamePlace) {
     EXPECT_EQ(printed(first.output), printed(second.output));
 }
 
-TEST(DriveCommand, FailsTheLineAfterSixtySecondsAndGoesOn) {
+TEST(DriveCommand, FailsTheLineAfterSixtySecondsOrWhenTheGameTakesOverAndGoesOn) {
     const ProgramRun run = play("drive_timeout.hbs");
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_NE(run.output.find("FAIL line 6"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("not there after 60 s"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("FAIL line 4: drive /FarAway: not there after 60 s"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("FAIL line 11: drive /Goal: the game took the vehicle over"), std::string::npos)
+        << run.output;
     EXPECT_NE(run.output.find("canControl is off"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("1 passed, 1 failed"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("1 passed, 2 failed"), std::string::npos) << run.output;
 }
 
 TEST(DriveCommand, NoCurrentVehicleStopsTheScriptWithAMessage) {

@@ -90,31 +90,8 @@ TEST(TrailerHitch, TrailerFollowsTheTruckRoundAFullTurnWithoutComingApart) {
     VehicleSettings::setActivePlayerVehicle(t.controller);
     const Vec3 hitchOnTruck{0, 0.5f, -2.6f};
 
-    GameObject& trailer = createObject("Trailer");
-    trailer.tag = "Trailer";
-    trailer.transform.setPosition({0, 0.62f, -5.8f});
-    auto& body = trailer.addComponent<BoxCollider>();
-    body.center = {0, 0.8f, 0};
-    body.size = {2.2f, 1.2f, 6};
-    auto& rb = trailer.addComponent<Rigidbody>();
-    rb.mass = 1000;
-    for (float x : {-0.9f, 0.9f}) {
-        GameObject& w = createObject(x < 0 ? "TrailerWheelL" : "TrailerWheelR");
-        w.transform.setParent(&trailer.transform, false);
-        w.transform.localPosition = {x, 0, -2};
-        auto& wc = w.addComponent<WheelCollider>();
-        wc.radius = 0.4f;
-        wc.suspensionDistance = 0.3f;
-    }
-    auto& joint = trailer.addComponent<ConfigurableJoint>();
-    joint.connectedBody = Ref<Rigidbody>(t.body);
-    joint.anchor = {0, 0.5f, 3.2f};
-    joint.xMotion = joint.yMotion = joint.zMotion = ConfigurableJointMotion::Locked;
-    joint.angularXMotion = ConfigurableJointMotion::Limited;
-    joint.lowAngularXLimit = -20;
-    joint.highAngularXLimit = 20;
-    joint.angularZMotion = ConfigurableJointMotion::Limited;
-    joint.angularZLimit = 20;
+    GameObject& trailer = *test::trailer(t).root;
+    auto& joint = *trailer.getComponent<ConfigurableJoint>();
     runSeconds(world, 1);
 
     input.throttle(0.6f);

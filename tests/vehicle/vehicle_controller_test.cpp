@@ -390,3 +390,20 @@ TEST(VehicleReplay, SameInputsGiveTheSamePoseToTheLastBit) {
     EXPECT_EQ(first.rotation, second.rotation);
     EXPECT_EQ(first.speed, second.speed);
 }
+
+TEST(VehicleDriving, FrozenByTheGameItStandsStillAndDrivesOnWhenReleased) {
+    // A bus stop or a door freezes the bus (kinematic) while the player may still hold the throttle.
+    DrivingScene s;
+    s.speedUpTo(30);
+    s.input.throttle(1);
+    s.truck.body->isKinematic = true;
+    s.run(0.1f);
+    const Vec3 frozenAt = s.position();
+    s.run(2);
+    EXPECT_EQ(s.position(), frozenAt);
+    EXPECT_EQ(s.truck.controller->speed, 0);
+    s.truck.body->isKinematic = false;
+    s.run(2);
+    EXPECT_GT(s.position().z, frozenAt.z + 2);
+    EXPECT_GT(forwardKmh(s.truck), 5);
+}

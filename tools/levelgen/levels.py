@@ -128,7 +128,13 @@ def truck_items(desc, here):
     nose = ahead(t["at"], yaw, 5.5)
     # Where any coach stands, facing away from the trailer, once its hitch is in the coupling
     # trigger and before it touches the trailer: what a tester backs up to.
-    couple = ahead(t["at"], yaw, vehicles.TRAILER_LENGTH / 2 + 6.9)
+    couple = ahead(t["at"], yaw, vehicles.TRAILER_LENGTH / 2 + 7.4)
+    # The towing pose rides with the coach: set behind the spawn point, it becomes a child of
+    # the coach standing there (iamchildof), so the trailer always snaps in behind the coach.
+    spawn = desc["spawn"]
+    tow = ahead(spawn["at"], spawn.get("yaw", 0), vehicles.TOW_OFFSET)
+    lineup = ahead(bay["at"], bay["yaw"], -45)
+    park = ahead(bay["at"], bay["yaw"], -3.5)
     arrow = props.trailer_arrow()
     arrow["position"] = shapes.r3([nose[0], 4.5, nose[1]])
     arrow["rotation"] = shapes.r3([90, yaw, 0])
@@ -141,12 +147,17 @@ def truck_items(desc, here):
     countdown = wire({"": {"ParkingManager": {
         "FinishMenu": "/Canvas/CompletePanel", "TimerCountMen": "/Canvas/Hud/Countdown",
         "CountDownText": "/Canvas/Hud/Countdown/Digits"}}, "Trigger1": warning, "Trigger2": warning})
-    # The trailer snaps to where it waits: the joint holds it there until a coach couples.
     return [instance(PREFABS["trailer"], "Trailer", t["at"], yaw, y=0.05, **coupling),
-            obj("TrailerPoint", position=[t["at"][0], 0.05, t["at"][1]], rotation=[0, yaw, 0]),
+            obj("TrailerPoint", position=shapes.r3([tow[0], 0.05, tow[1]]), rotation=[0, spawn.get("yaw", 0), 0],
+                components=[{"type": "iamchildof"}] if systems.on("missions") else None),
             obj("CouplePoint", position=shapes.r3([couple[0], 0.05, couple[1]]), rotation=[0, yaw, 0]),
             arrow, fence,
             instance(PREFABS["truckBay"], "TruckBay", bay["at"], bay["yaw"], **countdown),
+            # On the bay's line, far back: a tester lines up here before driving into the bay.
+            obj("BayLineUp", position=shapes.r3([lineup[0], 0.05, lineup[1]]), rotation=[0, bay["yaw"], 0]),
+            # A few metres short of covering both triggers, lined up: a tester rolls in from here
+            # (the trailer rides at the same place behind every coach, so this holds for all five).
+            obj("ParkPoint", position=shapes.r3([park[0], 0.05, park[1]]), rotation=[0, bay["yaw"], 0]),
             chevrons_before(bay)]
 
 
@@ -211,12 +222,28 @@ def passenger_name(stop, k):
     return f"Passenger{stop + 1}_{k + 1}"
 
 
+def route_points(desc, cut=12.0):
+    """Two points round each corner of the main road, in driving order: a tester drives
+    through them and takes every corner in two easy turns."""
+    line = desc["roads"][0]
+    pts = []
+    for i in range(1, len(line) - 1):
+        a, c, b = line[i - 1], line[i], line[i + 1]
+        back = math.hypot(c[0] - a[0], c[1] - a[1])
+        on = math.hypot(b[0] - c[0], b[1] - c[1])
+        before = [c[0] - (c[0] - a[0]) * cut / back, c[1] - (c[1] - a[1]) * cut / back]
+        after = [c[0] + (b[0] - c[0]) * cut / on, c[1] + (b[1] - c[1]) * cut / on]
+        pts.append(obj(f"C{i}a", position=shapes.r3([before[0], 0.05, before[1]])))
+        pts.append(obj(f"C{i}b", position=shapes.r3([after[0], 0.05, after[1]])))
+    return obj("Route", children=pts or None)
+
+
 def level(index, desc):
     here = f"/Levels/Level{index + 1:02d}"
     kind_items = truck_items(desc, here) if desc["kind"] == "truck" else bus_items(desc, here)
     origin = desc["origin"]
     root = obj(f"Level{index + 1:02d}", position=[origin[0], 0, origin[1]], active=False,
-               children=[roads(desc), scenery(desc), checkpoints(desc)] + kind_items)
+               children=[roads(desc), scenery(desc), checkpoints(desc), route_points(desc)] + kind_items)
     return root
 
 

@@ -30,9 +30,10 @@ def truck_bay():
 
 
 # Forward parking within 25 degrees of the bay's heading, reverse within 25 of its opposite,
-# below 6 km/h. The bounds are exclusive, so the windows open just outside 0 and 180.
+# and the bus must come to a stop (below 1.5 km/h). The bounds are exclusive, so the windows
+# open just outside 0 and 180.
 PARKING_WINDOWS = {"minimumParkingOffset": -1, "maximumParkingOffset": 25,
-                   "secondMinimumParkingOffset": 155, "secondMaximumParkingOffset": 181, "busSpeed": 6}
+                   "secondMinimumParkingOffset": 155, "secondMaximumParkingOffset": 181, "busSpeed": 1.5}
 
 
 def bus_stop(length=14.0, width=4.0):

@@ -18,7 +18,11 @@ TRAILER_LENGTH = 8.5
 TRAILER_WIDTH = 2.5
 HITCH_GAP = 0.35     # tow point behind the coach's rear
 COUPLING_AHEAD = 0.6  # trailer's coupling point in front of its nose
-COUPLING_DEPTH = 2.0  # how far ahead of the nose the coupling trigger reaches
+COUPLING_DEPTH = 3.0  # how far ahead of the nose the coupling trigger reaches
+# Where the trailer rides once coupled, from the coach's origin: its nose 7.45 m behind, so
+# every coach's hitch sits well inside the coupling trigger (p1's near its front, p5's near
+# its back) and a hitch that slips out and back in snaps the trailer to the same place.
+TOW_OFFSET = -(7.45 + TRAILER_LENGTH / 2)
 
 
 def door_z(v):
@@ -110,18 +114,20 @@ def way_points(v):
     dz = door_z(v)
     missions = systems.on("missions")
 
-    def point(name, p, index, tag, counts=False):
+    def point(name, p, index, tag, counts=False, active=None):
         comps = [box_collider([0.9, 2.4, 0.9], center=[0, 1.0, 0], trigger=True)]
         if missions:
             comps.append({"type": "indexChanger", "index": index, "myTag": tag, "thisIsDroper": counts})
-        return obj(name, position=p, components=comps)
+        return obj(name, position=p, components=comps, active=active)
 
     remove = [box_collider([4, 3, 4], center=[0, 1.5, 0], trigger=True)]
     if missions:
         remove.append({"type": "destroyMan", "myTag": "change"})
     return obj("WayPoints", children=[
-        obj("Board", active=False, children=[point(f"B{i}", p, i, "pick") for i, p in enumerate(board)]),
-        obj("BoardReverse", active=False, children=[point(f"R{i}", p, i, "pick") for i, p in enumerate(reverse)]),
+        # The boarding points wait switched off: the stop switches on the set that fits the way
+        # the coach parked.
+        obj("Board", children=[point(f"B{i}", p, i, "pick", active=False) for i, p in enumerate(board)]),
+        obj("BoardReverse", children=[point(f"R{i}", p, i, "pick", active=False) for i, p in enumerate(reverse)]),
         obj("Exit", children=[point(f"E{i}", p, i, "change" if i == 2 else "drop", counts=(i == 1))
                               for i, p in enumerate(exit_)]),
         obj("Remove", position=[W / 2 + 12.0, 0, dz + 5.0], components=remove),
@@ -232,8 +238,8 @@ def trailer(levels=None):
     # The front rests on the coupling (held in place by the joint until a coach couples).
     wheels = wheel_set([-2.4, -3.5], W, r, mass * 0.7)
     nose = [0, 0.9, L / 2 + COUPLING_AHEAD]
-    # A deep coupling trigger: the coach's hitch reaches it a couple of metres before the
-    # bodies would touch, whichever coach backs up.
+    # A deep, wide coupling trigger: the coach's hitch reaches it a few metres before the bodies
+    # would touch, whichever coach backs up, and stays inside it while towing round corners.
     coupling_at = [0, 0.9, L / 2 + COUPLING_DEPTH / 2]
     return obj("Trailer", tag="Trailer", components=[
         {"type": "Rigidbody", "mass": mass, "drag": 0.05, "angularDrag": 0.5, "centerOfMass": [0, 0.9, 0]},
@@ -243,7 +249,7 @@ def trailer(levels=None):
          "angularXMotion": 1, "angularYMotion": 2, "angularZMotion": 1,
          "lowAngularXLimit": -12, "highAngularXLimit": 12, "angularZLimit": 8},
     ], children=[
-        obj("Coupling", position=coupling_at, components=[box_collider([1.2, 1.2, COUPLING_DEPTH], trigger=True)] + (
+        obj("Coupling", position=coupling_at, components=[box_collider([2.4, 1.2, COUPLING_DEPTH], trigger=True)] + (
             [{"type": "EuroTruckJoint", "_ConfigurableJoint": "~", "trailer": "~"}] if systems.on("missions") else [])),
         obj("Wheels", children=wheels),
         shape("Deck", "box", [0, 1.1, 0], [W, 0.2, L], "#3b3f45"),

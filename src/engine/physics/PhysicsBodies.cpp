@@ -287,9 +287,18 @@ void PhysicsWorld::Impl::syncBodyShape(BodyRec& b, float dt) {
             body.setLinearVelocity(btVector3(0, 0, 0));
             body.setAngularVelocity(btVector3(0, 0, 0));
             body.forceActivationState(DISABLE_DEACTIVATION);
+            // Frozen where it stands: it reads as still (a parked bus reports 0 km/h).
+            rb.velocity = rb.angularVelocity = b.velocity = b.angularVelocity = Vec3(0, 0, 0);
         } else {
-            body.setCollisionFlags(flags);
-            b.mass = -1;  // set below
+            // The mass goes back before the body rejoins the world: Bullet files a body with no
+            // mass among the static ones and would never move it again.
+            body.setCollisionFlags(flags & ~btCollisionObject::CF_STATIC_OBJECT);
+            b.mass = std::max(rb.mass, 1e-4f);
+            btVector3 inertia(1, 1, 1);
+            if (b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(b.mass, inertia);
+            else inertia *= 0.4f * b.mass;
+            body.setMassProps(b.mass, inertia);
+            body.updateInertiaTensor();
             body.forceActivationState(b.vehicle ? DISABLE_DEACTIVATION : ACTIVE_TAG);
         }
         addToWorld(body, true);

@@ -3,6 +3,10 @@
 //                                drawn off-screen on demand
 //   expect pixel U V COLOUR      the frame's colour at U, V (0 to 1 from the top-left) is
 //                                within 0.3 a channel of COLOUR ("#rrggbb")
+//   expect pixelof TARGET X Y Z COLOUR
+//                                the same where the drawing camera sees the point X Y Z of
+//                                TARGET's own space (0 0 0 its origin); fails when that point
+//                                is off the frame or behind the camera
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -11,6 +15,9 @@
 #include "engine/ScriptCommands.h"
 #include "engine/World.h"
 #include "engine/render/Renderer.h"
+#include "engine/ScriptTargets.h"
+#include "platform/GameObject.h"
+#include "platform/Render.h"
 
 namespace hb::engine {
 
@@ -47,12 +54,48 @@ CommandResult screenshot(ScriptContext& ctx, const std::vector<std::string>& arg
     return {};
 }
 
+CommandResult comparePixel(ScriptContext& ctx, float u, float v, const int want[3], const std::string& where,
+                           const std::string& wanted);
+
 CommandResult expectPixel(ScriptContext& ctx, const std::vector<std::string>& args) {
     float u = 0, v = 0;
     int want[3];
     if (args.size() != 3 || !parseUnit(args[0], u) || !parseUnit(args[1], v) ||
         !parseHexColour(unquote(args[2]), want))
         return {false, false, "expect pixel U V \"#rrggbb\" with U and V from 0 to 1"};
+    return comparePixel(ctx, u, v, want, fmt::format("pixel at {} {}", args[0], args[1]), unquote(args[2]));
+}
+
+bool parseNumber(const std::string& text, float& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+CommandResult expectPixelOf(ScriptContext& ctx, const std::vector<std::string>& args) {
+    Vec3 local{0, 0, 0};
+    int want[3];
+    if (args.size() != 5 || !parseNumber(args[1], local.x) || !parseNumber(args[2], local.y) ||
+        !parseNumber(args[3], local.z) || !parseHexColour(unquote(args[4]), want))
+        return {false, false, "expect pixelof TARGET X Y Z \"#rrggbb\""};
+    std::string error;
+    GameObject* target = resolveTarget(args[0], error);
+    if (!target) return {false, false, error};
+    // Drawing once first settles the camera the frame is drawn from.
+    auto& renderer = ctx.world.system<Renderer>();
+    renderer.capture();
+    Camera* camera = Camera::drawing();
+    if (!camera) return {true, true, "expect pixelof: no camera draws the frame"};
+    const Vec3 world{target->transform.localToWorld() * Vec4(local, 1)};
+    const Vec3 seen = camera->worldToViewportPoint(world);
+    if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1)
+        return {true, true, fmt::format("{} {} {} {} is not in the frame (viewport {:.2f} {:.2f}, {:.1f} m ahead)",
+                                        args[0], args[1], args[2], args[3], seen.x, seen.y, seen.z)};
+    return comparePixel(ctx, seen.x, 1 - seen.y, want, fmt::format("{} seen at {:.2f} {:.2f}", args[0], seen.x, 1 - seen.y),
+                        unquote(args[4]));
+}
+
+CommandResult comparePixel(ScriptContext& ctx, float u, float v, const int want[3], const std::string& where,
+                           const std::string& wanted) {
     Image image = ctx.world.system<Renderer>().capture();
     if (image.rgba.empty()) return {true, true, "expect pixel: no drawing available"};
     const int x = std::min(static_cast<int>(u * static_cast<float>(image.width)), image.width - 1);
@@ -61,13 +104,12 @@ CommandResult expectPixel(ScriptContext& ctx, const std::vector<std::string>& ar
     bool close = true;
     for (int i = 0; i < 3; ++i)
         close = close && std::abs(p[i] - want[i]) <= static_cast<int>(kChannelTolerance * 255);
-    return {true, !close,
-            fmt::format("pixel at {} {} is #{:02x}{:02x}{:02x}, expected {}", args[0], args[1], p[0],
-                        p[1], p[2], unquote(args[2]))};
+    return {true, !close, fmt::format("{} is #{:02x}{:02x}{:02x}, expected {}", where, p[0], p[1], p[2], wanted)};
 }
 
 [[maybe_unused]] const bool kScreenshot = registerScriptCommand("screenshot", screenshot);
 [[maybe_unused]] const bool kPixel = registerScriptExpectation("pixel", 3, expectPixel);
+[[maybe_unused]] const bool kPixelOf = registerScriptExpectation("pixelof", 5, expectPixelOf);
 
 }  // namespace
 }  // namespace hb::engine

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasLayout.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/vehicle/MobileControls.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr float kWheelReturn = 540;  // degrees a second back to straight ahead
+constexpr float kHidden = 0.01f;      // a driving canvas faded this far takes no presses
+constexpr const char* kDriveCanvasTag = "driveCanvas";
 
 const Color kIdle{0.05f, 0.06f, 0.08f, 0.42f};
 const Color kHeld{1.0f, 0.62f, 0.1f, 0.75f};
@@ -46,31 +49,48 @@ DrivingLayout DrivingLayout::of(int frameWidth, int frameHeight) {
     const float W = fit.width, H = fit.height, s = fit.scale;
     DrivingLayout l;
     l.scale = s;
-    l.throttle = scaled(W - 150, H - 262, 120, 232, s);
-    l.brake = scaled(W - 292, H - 192, 124, 162, s);
-    l.handbrake = scaled(W - 292, H - 300, 124, 92, s);
-    l.left = scaled(32, H - 182, 150, 150, s);
-    l.right = scaled(202, H - 182, 150, 150, s);
-    l.wheelX = 200 * s;
-    l.wheelY = (H - 200) * s;
-    l.wheelRadius = 165 * s;
+    // Bottom corners, raised over the hint line and clear of the door and reset buttons that
+    // the levels put in the bottom-left corner.
+    l.throttle = scaled(W - 150, H - 290, 120, 232, s);
+    l.brake = scaled(W - 292, H - 220, 124, 162, s);
+    l.handbrake = scaled(W - 292, H - 328, 124, 92, s);
+    l.left = scaled(200, H - 210, 150, 150, s);
+    l.right = scaled(370, H - 210, 150, 150, s);
+    l.wheelX = 360 * s;
+    l.wheelY = (H - 215) * s;
+    l.wheelRadius = 160 * s;
     return l;
 }
 
-bool DrivingControls::shown() {
+float DrivingControls::opacity() {
     World* world = World::currentOrNull();
     VehicleController* vehicle = VehicleSettings::activePlayerVehicle.tryGet();
     if (!world || !vehicle || !vehicle->isActiveAndEnabled() || !vehicle->canControl || vehicle->hasInputOverride())
-        return false;
+        return 0;
+    // The scene's driving canvas: the controls belong to it and fade and hide with it.
+    for (GameObject* o : world->objects()) {
+        if (o->tag != kDriveCanvasTag) continue;
+        if (!o->activeInHierarchy()) return 0;
+        float alpha = 1;
+        for (const GameObject* up = o; up; up = up->parent())
+            for (const auto* g : up->getComponents<CanvasGroup>()) {
+                if (!g->enabled()) continue;
+                if (!g->interactable) return 0;
+                alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
+            }
+        return alpha > kHidden ? alpha : 0;
+    }
     bool any = false;
     for (Component* c : world->components()) {
         if (auto* controls = dynamic_cast<MobileControls*>(c)) {
-            if (controls->isActiveAndEnabled()) return true;
+            if (controls->isActiveAndEnabled()) return 1;
             any = true;
         }
     }
-    return !any;
+    return any ? 0 : 1;
 }
+
+bool DrivingControls::shown() { return opacity() > 0; }
 
 DrivingControls::Part DrivingControls::partAt(float x, float y, int fw, int fh) const {
     if (!shown()) return Part::None;
@@ -146,12 +166,16 @@ void DrivingControls::update(float dt) {
 }
 
 void DrivingControls::paint(ImDrawList& list, const Fonts& fonts, int fw, int fh) const {
-    if (!shown()) return;
+    const float fade = opacity();
+    if (fade <= 0) return;
     const DrivingLayout l = DrivingLayout::of(fw, fh);
     const float s = l.scale;
+    auto packColor = [fade](Color c, float alpha = 1) { return ui::packColor(c, alpha * fade); };
     auto fill = [&](Part p) { return packColor(held(p) ? kHeld : kIdle); };
     auto label = [&](const Rect& r, const char* text, float px) {
-        drawText(list, fonts, r, text, px * s, kMark, TextAlignment::MiddleCenter, false);
+        Color c = kMark;
+        c.a *= fade;
+        drawText(list, fonts, r, text, px * s, c, TextAlignment::MiddleCenter, false);
     };
 
     // Pedals: ribbed plates, the throttle tall and narrow, the brake broad.

@@ -9,9 +9,11 @@
 //                  steering keys, or the mouse across the window (see SdlInput.h)
 // What the player holds is written into MobileControls, which the player's vehicle reads.
 //
-// The controls show while the player's vehicle is active and can be driven, and, when the scene
-// has a MobileControls component, only while one is active and switched on: the game hides
-// them by switching that object off. Widgets lie over them and take presses first.
+// The controls show while the player's vehicle is active and can be driven (not on autopilot).
+// They belong to the scene's driving canvas (the object tagged "driveCanvas") when there is
+// one: they hide with it and fade with its canvas groups, so the game hides them by setting the
+// group's alpha to 0. Without one, a scene with a MobileControls component shows them only while
+// one is active and switched on. Widgets lie over them and take presses first.
 #include <cstdint>
 #include <map>
 
@@ -26,8 +28,9 @@ class DrivingControls {
 public:
     enum class Part { None, Throttle, Brake, Handbrake, Left, Right, Wheel };
 
-    // Whether the controls are on screen in the current world.
+    // Whether the controls are on screen in the current world, and how opaque (0 hidden).
     static bool shown();
+    static float opacity();
     // The part at frame pixels x, y in a frame of the given size (None when hidden or missed).
     Part partAt(float x, float y, int frameWidth, int frameHeight) const;
 

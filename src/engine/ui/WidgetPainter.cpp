@@ -9,6 +9,7 @@
 #include "engine/ui/WidgetGeometry.h"
 #include "engine/ui/WidgetInput.h"
 #include "platform/GameObject.h"
+#include "platform/Minimap.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -60,8 +61,64 @@ void radialFill(ImDrawList& list, const Rect& r, float fill, ImU32 col) {
     list.PopClipRect();
 }
 
+// Pictures the screens name, drawn as simple icons in the image's colour: stars for level
+// ratings (lit or unlit), padlocks on locked levels and vehicles, doors of the bus, coins.
+bool paintIcon(ImDrawList& list, const std::string& sprite, const Rect& r, float alpha, Color color) {
+    const float size = std::min(r.width, r.height);
+    const ImVec2 c(r.x + r.width / 2, r.y + r.height / 2);
+    auto tinted = [&](Color base) {
+        return packColor({base.r * color.r, base.g * color.g, base.b * color.b, base.a * color.a}, alpha);
+    };
+    if (nameHas(sprite, "star")) {
+        const bool unlit = nameHas(sprite, "unlit") || nameHas(sprite, "empty") || nameHas(sprite, "off");
+        const ImU32 fill = tinted(unlit ? Color{0.42f, 0.42f, 0.46f, 1} : Color{1, 0.8f, 0.12f, 1});
+        ImVec2 points[10];
+        for (int i = 0; i < 10; ++i) {
+            const float a = -kPi / 2 + kPi * static_cast<float>(i) / 5;
+            const float radius = (i % 2 ? 0.2f : 0.48f) * size;
+            points[i] = ImVec2(c.x + std::cos(a) * radius, c.y + std::sin(a) * radius);
+        }
+        // A star is not convex: five points round a pentagon.
+        for (int i = 0; i < 10; i += 2)
+            list.AddTriangleFilled(points[(i + 9) % 10], points[i], points[(i + 1) % 10], fill);
+        ImVec2 inner[5];
+        for (int i = 0; i < 5; ++i) inner[i] = points[2 * i + 1];
+        list.AddConvexPolyFilled(inner, 5, fill);
+        list.AddPolyline(points, 10, tinted({0.25f, 0.2f, 0.1f, 0.6f}), ImDrawFlags_Closed, std::max(1.0f, size * 0.03f));
+        return true;
+    }
+    if (nameHas(sprite, "lock")) {
+        const ImU32 body = tinted({0.95f, 0.75f, 0.2f, 1}), dark = tinted({0.25f, 0.2f, 0.12f, 1});
+        const float w = size * 0.62f, h = size * 0.46f;
+        list.AddCircle(ImVec2(c.x, c.y - size * 0.06f), size * 0.2f, dark, 24, size * 0.08f);
+        list.AddRectFilled(ImVec2(c.x - w / 2, c.y - size * 0.04f), ImVec2(c.x + w / 2, c.y - size * 0.04f + h), body,
+                           size * 0.06f);
+        list.AddCircleFilled(ImVec2(c.x, c.y + size * 0.14f), size * 0.06f, dark, 12);
+        return true;
+    }
+    if (nameHas(sprite, "door")) {
+        const bool open = nameHas(sprite, "open");
+        const ImU32 frame = tinted({0.3f, 0.32f, 0.36f, 1}), leaf = tinted(open ? Color{0.3f, 0.8f, 0.35f, 1}
+                                                                                 : Color{0.85f, 0.3f, 0.25f, 1});
+        const float w = size * 0.5f, h = size * 0.86f;
+        const Rect door{c.x - w / 2, c.y - h / 2, w, h};
+        list.AddRectFilled(lo(door), hi(door), frame, size * 0.04f);
+        const Rect panel = open ? Rect{door.x + w * 0.1f, door.y + h * 0.06f, w * 0.3f, h * 0.88f}
+                                : Rect{door.x + w * 0.1f, door.y + h * 0.06f, w * 0.8f, h * 0.88f};
+        list.AddRectFilled(lo(panel), hi(panel), leaf, size * 0.03f);
+        return true;
+    }
+    if (nameHas(sprite, "coin")) {
+        list.AddCircleFilled(c, size * 0.45f, tinted({1, 0.78f, 0.15f, 1}), 32);
+        list.AddCircle(c, size * 0.34f, tinted({0.7f, 0.5f, 0.05f, 1}), 32, size * 0.05f);
+        return true;
+    }
+    return false;
+}
+
 void paintImage(ImDrawList& list, const Image& image, Rect r, float alpha, float scale, Color color,
                 const Outline* outline) {
+    if (!image.sprite.empty() && paintIcon(list, image.sprite, r, alpha, color)) return;
     const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
     const float rounding = roundingOf(image, r, scale);
     if (outline) {
@@ -157,6 +214,7 @@ void paintDropdown(ImDrawList& list, ImDrawList& top, const Fonts& fonts, const 
 void WidgetPainter::paint(const PlacedWidget& w) {
     if (w.alpha <= 0 || w.clip.width <= 0 || w.clip.height <= 0) return;
     const GameObject& o = *w.object;
+    if (isMapMarker(o)) return;  // drawn by its map
     list_.PushClipRect(lo(w.clip), hi(w.clip), true);
     const Outline* outline = activeOutline(o);
 
@@ -174,7 +232,10 @@ void WidgetPainter::paint(const PlacedWidget& w) {
     }
 
     const auto* image = o.getComponent<Image>();
-    if (image && image->enabled()) {
+    const bool compass = std::find(compasses_.begin(), compasses_.end(), &o) != compasses_.end();
+    if (compass) {
+        paintCompass(list_, o, w.rect, alpha);
+    } else if (image && image->enabled()) {
         paintImage(list_, *image, w.rect, alpha, w.scale, shade(image->color, tint), outline);
     } else if (button && button->enabled()) {
         // A button with no picture of its own still shows where it is.
@@ -184,6 +245,8 @@ void WidgetPainter::paint(const PlacedWidget& w) {
                       std::max(1.0f, w.scale));
     }
 
+    if (const auto* map = o.getComponent<Minimap>(); map && map->enabled())
+        paintMinimap(list_, *map, w.rect, alpha, w.scale);
     if (const auto* slider = o.getComponent<Slider>(); slider && slider->enabled())
         paintSlider(list_, *slider, w.rect, alpha, tint);
     if (const auto* bar = o.getComponent<Scrollbar>(); bar && bar->enabled())

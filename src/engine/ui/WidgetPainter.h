@@ -4,6 +4,7 @@
 // immediate-mode boxes of the frame.
 #include <vector>
 
+#include "engine/ui/MinimapPainter.h"
 #include "engine/ui/TextDrawing.h"
 #include "engine/ui/WidgetTree.h"
 #include "platform/ui/Rect.h"
@@ -20,7 +21,7 @@ class WidgetPainter {
 public:
     WidgetPainter(ImDrawList& list, ImDrawList& top, const Fonts& fonts, const WidgetInput* input,
                   float frameHeight)
-        : list_(list), top_(top), fonts_(fonts), input_(input), frameHeight_(frameHeight) {}
+        : list_(list), top_(top), fonts_(fonts), input_(input), frameHeight_(frameHeight), compasses_(compasses()) {}
 
     void paint(const PlacedWidget& w);
     // A framed translucent box in frame pixels with its text at the top centre.
@@ -32,6 +33,7 @@ private:
     const Fonts& fonts_;
     const WidgetInput* input_;
     float frameHeight_;
+    std::vector<const GameObject*> compasses_;
 };
 
 }  // namespace hb::engine::ui

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
@@ -49,8 +50,11 @@ bool Autopilot::drive(const Vec3& target) {
     const Vec3 right = glm::normalize(glm::cross(Vec3(0, 1, 0), forward));
     const Vec3 to = flat(target - t.position());
     const float dist = glm::length(to);
-    const float travel = reverse_ ? -1.0f : 1.0f;       // the gear the approach is made in
-    const float ahead = glm::dot(to, forward) * travel;  // metres left along the way
+    const float travel = reverse_ ? -1.0f : 1.0f;  // the gear the approach is made in
+    // Backing up with a trailer, the trailer leads the way.
+    const std::optional<Trailer> trailer = reverse_ ? trailerView(forward) : std::nullopt;
+    const float ahead = trailer ? glm::dot(to, -trailer->forward)  // metres left along the way
+                                : glm::dot(to, forward) * travel;
     Rigidbody* rb = vehicle_.rigidbody();
     const float kmh = vehicle_.speed;
 
@@ -58,11 +62,11 @@ bool Autopilot::drive(const Vec3& target) {
         vehicle_.setInputOverride(0, 0, 1);
         return true;
     }
-    // Stopped short of the target but beside it: pull away in the other gear and try again
-    // with more room to line up.
-    if (backingOff_ <= 0 && kmh < kStoppedKmh && dist < 3) {
+    // Stopped short of the target but beside it: pull away in the other gear, and try again
+    // with more room to line up (a trailer straightens on the way).
+    if (backingOff_ <= 0 && kmh < kStoppedKmh) {
         if ((stuckFrames_ += 1) > 30) {
-            backingOff_ = 6;
+            backingOff_ = trailer ? 12.0f : 6.0f;
             backOffFrom_ = t.position();
             stuckFrames_ = 0;
         }
@@ -71,9 +75,10 @@ bool Autopilot::drive(const Vec3& target) {
     }
     if (backingOff_ > 0) {
         if (glm::length(flat(t.position() - backOffFrom_)) >= backingOff_) backingOff_ = 0;
-        const Vec3 lateralAtStart = to;  // steer the tail away from the side the target is on
-        const float side = glm::dot(lateralAtStart, right) >= 0 ? -1.0f : 1.0f;
-        vehicle_.setInputOverride(-travel * 0.5f, side * 0.5f, 0);
+        // Steer the tail away from the side the target is on.
+        float side = glm::dot(to, right) >= 0 ? -0.5f : 0.5f;
+        if (trailer) side = 0;
+        vehicle_.setInputOverride(-travel * 0.5f, side, 0);
         return false;
     }
 
@@ -85,12 +90,13 @@ bool Autopilot::drive(const Vec3& target) {
     const float reach = std::max(glm::length(aim), 2.0f);
     const float lateral = glm::dot(aim, right);
     const float curvature = 2 * lateral / (reach * reach);
-    const float angle = std::atan(wheelbase_ * curvature) * math::kRad2Deg;
+    float angle = std::atan(wheelbase_ * curvature) * math::kRad2Deg;
+    if (trailer) angle = trailerSteer(*trailer, to);
     const float lock = vehicle_.handling *
                        (1 - 0.6f * std::clamp(kmh / std::max(vehicle_.topSpeed, 1.0f), 0.0f, 1.0f));
     float steer = lock > 0 ? std::clamp(angle / lock, -1.0f, 1.0f) : 0;
     // A target behind the way of travel: full lock toward its side.
-    if (ahead < 0 && dist > 3) steer = lateral >= 0 ? 1.0f : -1.0f;
+    if (ahead < 0 && dist > 3 && !trailer) steer = lateral >= 0 ? 1.0f : -1.0f;
 
     // Speed: a braking curve down to the target; a short overshoot is crept back in the other gear.
     float gear = travel, wanted;
@@ -112,5 +118,44 @@ bool Autopilot::drive(const Vec3& target) {
 }
 
 void Autopilot::release() { vehicle_.clearInputOverride(); }
+
+std::optional<Autopilot::Trailer> Autopilot::trailerView(const Vec3& forward) const {
+    Rigidbody* own = vehicle_.rigidbody();
+    if (!own) return std::nullopt;
+    ConfigurableJoint* hitch = nullptr;
+    for (ConfigurableJoint* j : findObjectsOfType<ConfigurableJoint>())
+        if (j->connectedBody.tryGet() == own && j->getComponent<Rigidbody>()) hitch = j;
+    if (!hitch) return std::nullopt;
+    const Transform& body = hitch->transform();
+    Trailer tr;
+    int wheels = 0;
+    Vec3 axle{0, 0, 0};
+    for (WheelCollider* w : hitch->gameObject().getComponentsInChildren<WheelCollider>()) {
+        axle += w->transform().position();
+        ++wheels;
+    }
+    tr.axle = wheels > 0 ? axle / static_cast<float>(wheels) : body.position();
+    tr.length = std::max(glm::length(flat(body.transformPoint(hitch->anchor) - tr.axle)), 0.5f);
+    tr.forward = flat(body.forward());
+    if (glm::length(tr.forward) < 1e-4f) return std::nullopt;
+    tr.forward = glm::normalize(tr.forward);
+    tr.right = glm::normalize(glm::cross(Vec3(0, 1, 0), tr.forward));
+    tr.hitchAngle = std::atan2(glm::dot(forward, tr.right), glm::dot(forward, tr.forward));
+    return tr;
+}
+
+// Pure pursuit for the trailer's axle gives the hitch angle the trailer's arc needs, aimed
+// where the axle stands when the vehicle's origin is at the target; the truck then steers to
+// hold that angle. Backing up, the hitch angle runs away by itself (the jackknife) unless the
+// steering leans into it, which the first term of the steer does.
+float Autopilot::trailerSteer(const Trailer& tr, const Vec3& toTarget) const {
+    // Looking well ahead, two trailer lengths at least: a long trailer turns slowly.
+    const float reach = std::max(glm::length(toTarget), 2 * tr.length);
+    const float lateral = glm::dot(toTarget, tr.right);
+    const float wanted = -std::asin(std::clamp(tr.length * 2 * lateral / (reach * reach), -0.4f, 0.4f));
+    const float gain = 2.0f / tr.length;
+    const float tanSteer = wheelbase_ * (std::sin(tr.hitchAngle) / tr.length + gain * (tr.hitchAngle - wanted));
+    return std::atan(tanSteer) * math::kRad2Deg;
+}
 
 }  // namespace hb::engine

@@ -5,10 +5,16 @@
 //
 // Steering is pure pursuit with the target as the look-ahead point; speed follows a braking
 // curve toward the target, and a target overshot a little is crept back to in the other gear.
+// Backing up with a trailer hitched, the trailer is steered through the hitch angle so it does
+// not jackknife; a target well off the trailer's line may still take more room than there is.
+// Stopped beside the target, it pulls away in the other gear and tries again.
+#include <optional>
+
 #include "platform/Math.h"
 
 namespace hb {
 class VehicleController;
+class ConfigurableJoint;
 }
 
 namespace hb::engine {
@@ -27,6 +33,17 @@ public:
     float distanceTo(const Vec3& target) const;
 
 private:
+    // A trailer hitched to the vehicle, seen on the ground plane.
+    struct Trailer {
+        Vec3 axle{0, 0, 0};
+        Vec3 forward{0, 0, 1}, right{1, 0, 0};
+        float length = 1;      // hitch pin to axle
+        float hitchAngle = 0;  // radians, positive with the truck turned to the trailer's right
+    };
+    std::optional<Trailer> trailerView(const Vec3& forward) const;
+    // Steer angle in degrees that backs the trailer toward the target.
+    float trailerSteer(const Trailer& trailer, const Vec3& toTarget) const;
+
     VehicleController& vehicle_;
     bool reverse_;
     float wheelbase_ = 3;

@@ -1,6 +1,8 @@
 // `drive TARGET [reverse]`: the autopilot takes the current vehicle (the package's active
 // player vehicle) to TARGET, forward or backing up, stops it there and hands it back. The line
-// fails when the vehicle is not standing there after 60 s of game time.
+// fails when the vehicle is not standing there after 60 s of game time, or as soon as the game
+// has taken the vehicle over (controls off or frozen) and it stands still more than 2 m short
+// of TARGET; taken over closer than that, it is there (a bus stop takes the bus as it rolls in).
 #include <cmath>
 #include <exception>
 #include <string>
@@ -10,6 +12,8 @@
 #include "engine/ScriptTargets.h"
 #include "engine/World.h"
 #include "engine/vehicle/Autopilot.h"
+#include "platform/Log.h"
+#include "platform/Physics.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
 
@@ -20,6 +24,8 @@ namespace {
 constexpr double kTimeLimit = 60;  // seconds of game time
 // A paused game would never use up game time; the wall of frames stops the line anyway.
 constexpr int kFrameLimit = 60 * 60 * 10;
+// A vehicle the game stops and takes over this close to the target counts as there.
+constexpr float kTakenOverThere = 2;
 
 CommandResult drive(ScriptContext& ctx, const std::vector<std::string>& args) {
     CommandResult r;
@@ -46,6 +52,7 @@ CommandResult drive(ScriptContext& ctx, const std::vector<std::string>& args) {
     Vec3 where = target->transform.position();
     Autopilot pilot(*vehicle, args.size() == 2);
     const double start = ctx.world.clock().time;
+    int heldFrames = 0;
     for (int frame = 0; frame < kFrameLimit && ctx.world.clock().time - start <= kTimeLimit; ++frame) {
         if (GameObject* g = goal.tryGet()) where = g->transform.position();
         VehicleController* v = keep.tryGet();
@@ -56,6 +63,26 @@ CommandResult drive(ScriptContext& ctx, const std::vector<std::string>& args) {
         }
         if (pilot.drive(where)) {
             pilot.release();
+            return r;
+        }
+        // The game took the vehicle over (a bus stop freezes the bus and takes its controls):
+        // no use waiting out the minute.
+        const Rigidbody* rb = v->rigidbody();
+        const bool takenOver = !v->canControl || (rb && rb->isKinematic);
+        heldFrames = takenOver && v->speed < Autopilot::kStoppedKmh ? heldFrames + 1 : 0;
+        if (heldFrames > 60) {
+            // Stopped by the game at the target (a bus stop takes the bus as it rolls in): there.
+            const float off = pilot.distanceTo(where);
+            const std::string why = v->canControl ? "its body is frozen" : "its canControl is off";
+            pilot.release();
+            if (off <= kTakenOverThere) {
+                Log::info(fmt::format("drive {}: the game took the vehicle over {:.2f} m from there ({})",
+                                      args[0], off, why));
+                return r;
+            }
+            r.failed = true;
+            r.message = fmt::format("drive {}: the game took the vehicle over {:.2f} m from there ({})",
+                                    args[0], off, why);
             return r;
         }
         ctx.runFrame();

@@ -4,9 +4,11 @@
 //
 // Inputs. The active player vehicle (VehicleSettings) reads the axes "Vertical" (throttle,
 // or brake while rolling the other way) and "Horizontal" (steering) and the button "Jump"
-// (handbrake) each frame, unless `canControl` is off. An input override (the autopilot) takes
-// the player's place. The game's own `brakeInput` and `handbrakeInput` act on top of whatever
-// drives the vehicle, and stay as the game set them.
+// (handbrake) each frame, and the on-screen controls its control mode asks for
+// (MobileControls), unless `canControl` is off. An input override (the autopilot) takes the
+// player's place. The game's own `brakeInput` and `handbrakeInput` act on top of whatever
+// drives the vehicle, and stay as the game set them. A vehicle that stops being the player's
+// lets go of what the player held.
 //
 // Overturn report: every frame, while VehicleSettings::autoReset is on, the speed is below
 // 5 km/h, the body is not kinematic and the roll angle lies strictly between 60 and 300

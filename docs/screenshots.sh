@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots headless with off-screen drawing: the start menu, a truck level
+# and a bus level, saved as docs/screenshot-*.png. Needs the game built (build/release or
+# build/check); run from anywhere.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+game=build/release/haulbay
+[ -x "$game" ] || game=build/check/haulbay
+run() { HAULBAY_QUIET=1 "$game" --headless --prefs :memory: "$@" > /dev/null; }
+run --script docs/shots/menu.hbs
+level_shot() {
+  local file=$1; shift
+  sed "s|docs/SHOT|docs/$file|" docs/shots/level.hbs > "${TMPDIR:-/tmp}/haulbay-shot.hbs"
+  run "$@" --script "${TMPDIR:-/tmp}/haulbay-shot.hbs"
+}
+level_shot screenshot-gameplay.png --level 1 --vehicle 1
+level_shot screenshot-bus.png --level 6 --vehicle 1
+ls -l docs/screenshot-*.png

@@ -1,0 +1,10 @@
+#include "level/DifficuiltyController.h"
+
+#include "platform/Prefs.h"
+
+void DifficuiltyController::GameDifficulty(int index) { hb::Prefs::setInt("Difficulty", index); }
+
+void DifficuiltyController::describe(hb::Describer<DifficuiltyController>& d) {
+    d.op("GameDifficulty", &DifficuiltyController::GameDifficulty);
+}
+HB_COMPONENT(DifficuiltyController);

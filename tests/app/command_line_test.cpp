@@ -1,0 +1,46 @@
+// What the program says to a player or tester who opens a scene or a level from the command line.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct StartCase {
+    const char* name;
+    const char* arguments;
+    int exitCode;
+    const char* mustPrint;  // empty: nothing in particular
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+class CommandLine : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(CommandLine, OpensWhatItIsAskedOrSaysWhatIsWrong) {
+    const auto& c = GetParam();
+    const std::string cmd = std::string("HAULBAY_QUIET=1 ") + HAULBAY_BINARY +
+                            " --headless --prefs :memory: --seconds 0.5 " + c.arguments + " 2>&1";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buf[512];
+    while (fgets(buf, sizeof buf, pipe)) out += buf;
+    const int status = pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << out;
+    EXPECT_NE(out.find(c.mustPrint), std::string::npos) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, CommandLine,
+    ::testing::Values(StartCase{"levelAndVehicle", "--level 3 --vehicle 2", 0, ""},
+                      StartCase{"levelBelowOne", "--level 0 --vehicle 2", 2, "--level must be 1 to 10 (got 0)"},
+                      StartCase{"levelAboveTen", "--level 11", 2, "--level must be 1 to 10 (got 11)"},
+                      StartCase{"vehicleAboveFive", "--level 1 --vehicle 6", 2, "--vehicle must be 1 to 5 (got 6)"},
+                      StartCase{"sceneByName", "--scene splash", 0, ""},
+                      StartCase{"unknownScene", "--scene moon", 2, "the build list has no scene \"moon\""},
+                      StartCase{"sceneWithLevel", "--scene splash --level 2", 2,
+                                "--scene cannot be combined with --level or --vehicle"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""Builds assets/scenes/carKit.json: the stand-alone kit car on a test ground with cones,
+ramps and walls, its three camera anchors, the driver's hands and the help box.
+
+    python3 tools/carkit/build.py          # writes the scene
+    python3 tools/carkit/build.py --check  # exits 1 when the committed scene differs
+"""
+import json
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+SCENE = ROOT / "assets" / "scenes" / "carKit.json"
+
+
+def obj(name, position=None, rotation=None, scale=None, components=None, children=None, **extra):
+    o = {"name": name}
+    o.update(extra)
+    if position is not None:
+        o["position"] = position
+    if rotation is not None:
+        o["rotation"] = rotation
+    if scale is not None:
+        o["scale"] = scale
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def shape(name, mesh, position, scale, colour, rotation=None, **material):
+    mat = {"color": colour}
+    mat.update(material)
+    return obj(name, position, rotation, scale, [{"type": "MeshRenderer", "mesh": mesh, "material": mat}])
+
+
+def solid(name, position, size, colour, rotation=None, tag="env"):
+    """Scenery the car can hit: a box collider with its look."""
+    return obj(name, position, rotation, size, [
+        {"type": "BoxCollider", "size": [1, 1, 1]},
+        {"type": "MeshRenderer", "mesh": "box", "material": {"color": colour}}], tag=tag)
+
+
+WHEELS = [("FL", -0.82, 1.32), ("FR", 0.82, 1.32), ("RL", -0.82, -1.28), ("RR", 0.82, -1.28)]
+RADIUS = 0.34
+
+
+def wheel_collider(key, x, z):
+    return obj(f"Wheel{key}", [x, 0.35, z], components=[
+        {"type": "WheelCollider", "radius": RADIUS, "mass": 20, "suspensionDistance": 0.25,
+         "suspensionSpring": 32000, "suspensionDamper": 3200, "friction": 1.5},
+        {"type": "skidMarks", "car1": "/KitCar", "rear": key.startswith("R"),
+         "skidMaterial": {"color": "#1b1b1b"}, "skidSmoke": "/KitCar/Smoke" + key}])
+
+
+def wheel_model(key, x, z):
+    return shape(f"Model{key}", "wheel", [x, 0.35, z], [2 * RADIUS, 2 * RADIUS, 2 * RADIUS], "#1e1e22")
+
+
+def hand_rig():
+    """The driver's arms: live targets with a hand on each, grip targets round the wheel."""
+    def target(name, x, y, z, yaw=0, hand=False):
+        kids = [shape("Hand", "sphere", [0, 0, 0], [0.09, 0.09, 0.12], "#e0b28f")] if hand else None
+        return obj(name, [x, y, z], [0, yaw, 0], children=kids)
+
+    side = []
+    for s, sign in (("right", 1), ("left", -1)):
+        side += [target(f"{s}IkTarget", 0.19 * sign, 0.0, 0.0, 0, True),
+                 target(f"{s}IkTarget2", 0.2 * sign, 0.12, 0.0, 15 * sign),
+                 target(f"{s}IkTarget3", 0.08 * sign, 0.19, 0.02, 35 * sign),
+                 target(f"{s}IkTarget4", 0.12 * sign, -0.15, 0.0, -25 * sign),
+                 target(f"{s}IkTarget5", 0.0, -0.2, 0.01, -50 * sign)]
+    side += [target("hintLeft", -0.45, -0.3, -0.35), target("hintRight", 0.45, -0.3, -0.35)]
+    refs = {c["name"]: "./" + c["name"] for c in side}
+    fields = {k: refs[k] for k in refs}
+    return obj("Hands", [-0.38, 1.02, 0.62], active=True, components=[
+        {"type": "Animator", "parameters": [{"name": "rightOpen", "type": "bool"}, {"name": "leftOpen", "type": "bool"}]},
+        dict({"type": "hands"}, **fields)], children=side)
+
+
+def kit_car():
+    gauges = obj("Dashboard", [-0.38, 0.95, 0.95], children=[
+        shape("SpeedNeedle", "box", [-0.12, 0, 0], [0.01, 0.01, 0.09], "#ff5030"),
+        shape("RpmNeedle", "box", [0.12, 0, 0], [0.01, 0.01, 0.09], "#ffd040")])
+    sounds = obj("Sounds", components=[
+        {"type": "AudioSource", "clip": "engineLoop", "loop": True, "playOnAwake": False, "volume": 0.2, "spatialBlend": 0.5},
+        {"type": "AudioSource", "clip": "skid", "loop": True, "playOnAwake": False, "volume": 0.6},
+        {"type": "AudioSource", "clip": "rolling", "loop": True, "playOnAwake": False, "volume": 0},
+        {"type": "AudioSource", "clip": "bump", "loop": False, "playOnAwake": False},
+        {"type": "AudioControl", "car1": "/KitCar", "GB": "/KitCar",
+         "SM": [f"/KitCar/Wheel{k}" for k, _, _ in WHEELS]}])
+    cams = [obj("OrbitAnchor", [0, 1.8, -5.5], [12, 0, 0], components=[
+                {"type": "cameraControl", "car1": "/KitCar", "target": "/KitCar/LookPoint",
+                 "xSpeed": 4, "ySpeed": 2, "distance": 6}]),
+            obj("CockpitAnchor", [-0.38, 1.3, 0.15], [6, 0, 0], active=False),
+            obj("ChaseAnchor", [0, 2, -7], active=False, components=[
+                {"type": "carCamera", "car1": "/KitCar", "target": "/KitCar/LookPoint", "height": 1.2,
+                 "ignoreLayers": 256}])]
+    children = [
+        obj("Shell", layer=8, components=[{"type": "BoxCollider", "size": [1.8, 0.7, 4.3], "center": [0, 0.75, 0]}]),
+        shape("Body", "box", [0, 0.75, 0], [1.8, 0.7, 4.3], "#c8342b"),
+        shape("Cabin", "box", [0, 1.3, -0.2], [1.6, 0.55, 2.2], "#2b3440"),
+        shape("Bonnet", "box", [0, 1.12, 1.55], [1.7, 0.06, 1.1], "#b02c25"),
+        obj("COM", [0, 0.45, 0.1]),
+        obj("LookPoint", [0, 0.6, 0]),
+        shape("SteeringWheel", "cylinder", [-0.38, 1.02, 0.62], [0.36, 0.03, 0.36], "#202020", rotation=[-70, 0, 0]),
+        shape("BackLightL", "box", [-0.62, 0.9, -2.16], [0.4, 0.14, 0.04], "#ff2010", tintColor="#ff2010"),
+        shape("BackLightR", "box", [0.62, 0.9, -2.16], [0.4, 0.14, 0.04], "#ff2010", tintColor="#ff2010"),
+        obj("HeadLamp", [0, 0.9, 2.2], components=[{"type": "Light", "intensity": 0}, {"type": "car_light_control"}]),
+        gauges, sounds, hand_rig()]
+    children += [wheel_collider(k, x, z) for k, x, z in WHEELS]
+    children += [wheel_model(k, x, z) for k, x, z in WHEELS]
+    children += [obj("Smoke" + k, [x, 0.05, z], components=[
+        {"type": "ParticleSystem", "emission": {"enabled": False}, "rateOverTime": 25}]) for k, x, z in WHEELS]
+    children += cams
+    car = {"type": "car", "controlled": True, "centerOfMass": "./COM", "steerWheel": "./SteeringWheel",
+           "cams": ["./OrbitAnchor", "./CockpitAnchor", "./ChaseAnchor"],
+           "backLights": ["./BackLightL", "./BackLightR"], "hands": "./Hands",
+           "maxTorque": 900, "maxBrakeTorque": 1800,
+           "WheelFrontLeft": "./WheelFL", "WheelFrontRight": "./WheelFR",
+           "WheelRearLeft": "./WheelRL", "WheelRearRight": "./WheelRR",
+           "wheelFL": "./ModelFL", "wheelFR": "./ModelFR", "wheelRL": "./ModelRL", "wheelRR": "./ModelRR"}
+    return obj("KitCar", [0, 0.3, -20], layer=8, components=[
+        {"type": "Rigidbody", "mass": 1200, "drag": 0.02, "angularDrag": 0.3},
+        car,
+        {"type": "GearBox", "car1": "/KitCar", "pointerSpeed": "./Dashboard/SpeedNeedle",
+         "pointerRPM": "./Dashboard/RpmNeedle", "totalSteps": [0, 20, 40, 60, 90, 130, 400]},
+        {"type": "collisionSound", "masterMixer": "master", "middleSound": ["crashMedium"],
+         "greatSound": ["crashHeavy"]},
+        {"type": "handsFollowWheel", "car1": "/KitCar", "driverHands": "./Hands"}], children=children)
+
+
+def test_ground():
+    cones = [shape(f"Cone{i}", "cone", [-6 + 3 * (i % 5), 0.35, 10 + 12 * (i // 5)], [0.5, 0.7, 0.5], "#ff8a1f")
+             for i in range(10)]
+    walls = [solid("WallNorth", [0, 1.5, 120], [240, 3, 1], "#9a9a94"),
+             solid("WallSouth", [0, 1.5, -120], [240, 3, 1], "#9a9a94"),
+             solid("WallEast", [120, 1.5, 0], [1, 3, 240], "#9a9a94"),
+             solid("WallWest", [-120, 1.5, 0], [1, 3, 240], "#9a9a94"),
+             solid("Ramp", [30, 0.6, 20], [6, 0.4, 12], "#8d8478", rotation=[-8, 0, 0]),
+             solid("Crates", [-30, 1, 30], [4, 2, 4], "#a8773f")]
+    return [obj("Ground", [0, -0.5, 0], tag="env", components=[
+                {"type": "BoxCollider", "size": [240, 1, 240]}]),
+            shape("Field", "plane", [0, 0, 0], [240, 1, 240], "#5f7d4e", pattern="grid"),
+            shape("Track", "box", [0, 0.01, 0], [10, 0.02, 200], "#4a4c52", pattern="road")] + cones + walls
+
+
+def scene():
+    return {"name": "carKit", "objects": [
+        obj("Main Camera", [0, 3, -27], [12, 0, 0], tag="MainCamera", components=[
+            {"type": "Camera", "fieldOfView": 55}, {"type": "AudioListener"}]),
+        obj("Sun", rotation=[50, -30, 0], components=[{"type": "Light"}]),
+        *test_ground(),
+        kit_car(),
+        obj("Help", components=[{"type": "help"}])]}
+
+
+def main():
+    text = json.dumps(scene(), indent=1) + "\n"
+    if "--check" in sys.argv:
+        if not SCENE.exists() or SCENE.read_text() != text:
+            print(f"{SCENE} differs from tools/carkit/build.py: run python3 tools/carkit/build.py")
+            return 1
+        return 0
+    SCENE.write_text(text)
+    print(f"wrote {SCENE.relative_to(ROOT)}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
