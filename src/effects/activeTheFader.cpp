@@ -1,12 +1,13 @@
 #include "effects/activeTheFader.h"
 
-#include "level/ByName.h"
+#include "missions/manController.h"
+#include "platform/GameObject.h"
 #include "platform/PhysicsColliders.h"
 
 void activeTheFader::onTriggerEnter(hb::Collider& other) {
     hb::GameObject& who = other.gameObject();
     if (who.tag != myTag) return;
-    controller = byName::component(who, "manController");
+    controller = who.getComponent<hb::manController>();
     fader->setActive(true);
 }
 

@@ -6,12 +6,16 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
+namespace hb {
+class manController;
+}
+
 class activeTheFader : public hb::Component {
 public:
     hb::Ref<hb::GameObject> fader;
     std::string myTag;
     // The `manController` of the last passenger that came in; nothing reads it.
-    hb::Ref<hb::Component> controller;
+    hb::Ref<hb::manController> controller;
 
     void onTriggerEnter(hb::Collider& other) override;
 

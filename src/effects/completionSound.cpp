@@ -1,15 +1,14 @@
 #include "effects/completionSound.h"
 
-#include "level/ByName.h"
+#include "missions/parkManager.h"
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 
-void completionSound::start() { managger = byName::component(gameObject(), "parkManager"); }
+void completionSound::start() { managger = getComponent<hb::parkManager>(); }
 
 void completionSound::iMcomplte() {
-    hb::Component* bay = managger.tryGet();
-    bool* finalBay = bay ? byName::boolField(*bay, "completeCheckPoint") : nullptr;
-    if (!finalBay || !*finalBay) return;
+    hb::parkManager* bay = managger.tryGet();
+    if (!bay || !bay->completeCheckPoint) return;
     audioSource->clip = complete;
     audioSource->loop = false;
     audioSource->play();

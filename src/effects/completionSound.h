@@ -8,6 +8,7 @@
 namespace hb {
 class AudioClip;
 class AudioSource;
+class parkManager;
 }  // namespace hb
 
 class completionSound : public hb::Component {
@@ -15,7 +16,7 @@ public:
     std::shared_ptr<hb::AudioClip> complete;
     hb::Ref<hb::AudioSource> audioSource;
     // The bay's `parkManager` on this object, taken at start.
-    hb::Ref<hb::Component> managger;
+    hb::Ref<hb::parkManager> managger;
 
     void start() override;
     void iMcomplte();

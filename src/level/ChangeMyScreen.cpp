@@ -2,12 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "level/ByName.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
 void ChangeMyScreen::start() {
-    scrool = byName::component(gameObject(), "PagedScrollView");
+    scrool = getComponent<hb::PagedScrollView>();
     if (!scrool)
         hb::Log::error(fmt::format("ChangeMyScreen: '{}' has no PagedScrollView; its pages stay put",
                                    gameObject().path()));
@@ -15,11 +14,9 @@ void ChangeMyScreen::start() {
 }
 
 void ChangeMyScreen::ChangeIndex() {
-    hb::Component& view = *scrool;
-    int* index = byName::intField(view, "index");
-    if (!index) return;
-    *index = *index == limit ? 0 : *index + 1;
-    byName::call(view, "screenChange");
+    hb::PagedScrollView& view = *scrool;
+    view.index = view.index == limit ? 0 : view.index + 1;
+    view.screenChange();
 }
 
 void ChangeMyScreen::describe(hb::Describer<ChangeMyScreen>& d) {

@@ -2,12 +2,11 @@
 // Turns the pages of a paged scroll view on its own object every 5 seconds, back to the first
 // after page `limit`.
 #include "platform/Component.h"
+#include "platform/ui/PagedScrollView.h"
 
 class ChangeMyScreen : public hb::Component {
 public:
-    // The paged scroll view on this object (taken at start; reached by its field and operation
-    // names, `index` and `screenChange`).
-    hb::Ref<hb::Component> scrool;
+    hb::Ref<hb::PagedScrollView> scrool;  // the paged scroll view on this object, taken at start
     int limit = 0;  // last page index
 
     void start() override;

@@ -1,17 +1,15 @@
 #include "level/DrivingControls.h"
 
-#include "level/ByName.h"
+#include "missions/gateManager.h"
 
 namespace DrivingControls {
 
 void hide() {
-    if (hb::Component* door = byName::classWide("gateManager", "instance"))
-        byName::call(*door, "hideControls");
+    if (hb::gateManager* door = hb::gateManager::instance.tryGet()) door->hideControls();
 }
 
 void show() {
-    if (hb::Component* door = byName::classWide("gateManager", "instance"))
-        byName::call(*door, "showControls");
+    if (hb::gateManager* door = hb::gateManager::instance.tryGet()) door->showControls();
 }
 
 }  // namespace DrivingControls

@@ -5,7 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "level/ByName.h"
+#include "level/GamePlayUIController.h"
+#include "missions/EnemyCounter.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
@@ -36,20 +37,19 @@ void Timer::update() {
 
 // The time ran out: with tasks left, the template gameplay screen fails the level.
 void Timer::expired() {
-    hb::Component* counter = byName::classWide("EnemyCounter", "_instance");
-    int* tasksLeft = counter ? byName::intField(*counter, "TaskLeft") : nullptr;
-    if (!tasksLeft) {
+    hb::EnemyCounter* counter = hb::EnemyCounter::_instance.tryGet();
+    if (!counter) {
         hb::Log::warning("Timer: no EnemyCounter in the scene; the time-out fails nothing");
         return;
     }
-    if (*tasksLeft == 0) return;
-    hb::Component* screen = byName::classWide("GamePlayUIController", "share");
+    if (counter->TaskLeft == 0) return;
+    GamePlayUIController* screen = GamePlayUIController::share.tryGet();
     if (!screen) {
         hb::Log::warning("Timer: no GamePlayUIController in the scene; the time-out fails nothing");
         return;
     }
-    if (bool* timeOut = byName::boolField(*screen, "TimeOut")) *timeOut = true;
-    byName::call(*screen, "LevelFailMethod");
+    screen->TimeOut = true;
+    screen->LevelFailMethod();
 }
 
 hb::Routine Timer::updateCouroutine() {

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "level/ByName.h"
+#include "missions/busFinderIncomplete.h"
+#include "missions/gateManager.h"
+#include "platform/Minimap.h"
+#include "platform/MinimapCompass.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/ui/Outline.h"
@@ -70,9 +73,10 @@ void TruckSwitchManager::nowIn(int index) {
     CarCam->playerCar = controller;  // it catches up once the vehicle stands at its spawn point
     currentTruck = &chosen;
     hb::GameObject& finderObject = *mBusFinder;
-    hb::Component* finder = byName::component(finderObject, "busFinderIncomplete");
-    hb::Component* door = byName::component(chosen, "gateManager", true);
-    if (!finder || !door || !byName::setReference(*finder, "mGateManager", door->gameObject()))
+    auto* finder = finderObject.getComponent<hb::busFinderIncomplete>();
+    auto* door = chosen.getComponentInChildren<hb::gateManager>(true);
+    if (finder && door) finder->mGateManager = door;
+    else
         hb::Log::warning(fmt::format(
             "TruckSwitchManager: the door buttons get no door controller (busFinderIncomplete on "
             "'{}': {}, gateManager under '{}': {})",
@@ -86,8 +90,14 @@ void TruckSwitchManager::nowIn(int index) {
 }
 
 void TruckSwitchManager::follow(hb::GameObject& holder, hb::GameObject& chosen, const char* what) {
-    for (auto& c : holder.components())
-        if (byName::setReference(*c, "target", chosen)) return;
+    if (auto* map = holder.getComponent<hb::Minimap>()) {
+        map->target = &chosen;
+        return;
+    }
+    if (auto* compass = holder.getComponent<hb::MinimapCompass>()) {
+        compass->target = &chosen;
+        return;
+    }
     hb::Log::warning(fmt::format("TruckSwitchManager: {} '{}' has nothing that follows a target",
                                  what, holder.path()));
 }

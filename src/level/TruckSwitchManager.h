@@ -20,7 +20,7 @@ public:
     hb::Ref<hb::VehicleCamera> CarCam;
     hb::Ref<hb::GameObject> map;  // the minimap's canvas; set in the scene, nothing reads it
     // The minimap and its compass: the objects carrying them. Their `target` is pointed at the
-    // chosen vehicle (looked up by field name, so any minimap with a followed object serves).
+    // chosen vehicle.
     hb::Ref<hb::GameObject> target;
     hb::Ref<hb::GameObject> compassTaget;
     // Highlights of the control-mode buttons: [0] buttons, [1] steering wheel, [2] tilt.
@@ -52,6 +52,6 @@ private:
     void nowIn(int index);
     hb::Ref<hb::GameObject>& vehicle(int index);
     void highlightControlMode(int mode);
-    // Points the first component of `holder` that has a `target` field at `vehicle`.
+    // Points the minimap or compass on `holder` at `vehicle`.
     static void follow(hb::GameObject& holder, hb::GameObject& vehicle, const char* what);
 };

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "LevelFixture.h"
-#include "level/ByName.h"
 #include "level/GameManager.h"
 #include "level/PlayerPositionManager.h"
 #include "level/TimeManager.h"
@@ -16,6 +15,15 @@
 using namespace leveltest;
 
 namespace {
+
+// Runs one of the level run controller's described operations, as a button would.
+bool callOp(GameManager& gm, const std::string& op) {
+    const hb::OpInfo* info = gm.typeInfo()->findOp(op);
+    if (!info) return false;
+    info->call(gm.typeInfo()->self(&gm), {});
+    return true;
+}
+
 
 // An ad manager that records the display points it is asked for.
 class RecordingAds : public AdDisplay {
@@ -124,7 +132,7 @@ TEST_F(GameManagerTest, EveryEndStopsTimeHoldsTheClockAndLeavesSoundMuted) {
         relaunch();
         build(2);
         gm->readForGame();
-        ASSERT_TRUE(byName::call(*gm, end));
+        ASSERT_TRUE(callOp(*gm, end));
         const char* name = end.c_str();
         hb::GameObject& panel = end == "levelComplete" ? *gm->levelCompleteMenu
                                 : end == "levelFailed" ? *gm->levelFailedMenu
@@ -224,7 +232,7 @@ TEST_F(GameManagerTest, EachStopOpensItsAdDisplayPointWhenTheGatePasses) {
                           {"timesUpNow", {"showRectangle", "sequence3"}}};
     for (const Case& c : cases) {
         ads.calls.clear();
-        ASSERT_TRUE(byName::call(*gm, c.op));
+        ASSERT_TRUE(callOp(*gm, c.op));
         EXPECT_EQ(ads.calls, c.calls) << c.op;
     }
 }

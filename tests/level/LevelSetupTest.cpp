@@ -2,6 +2,8 @@
 // three levels' spawn points and items, the cover, and the control-mode buttons.
 #include <string>
 
+#include "platform/Minimap.h"
+#include "platform/MinimapCompass.h"
 #include "LevelFixture.h"
 #include "level/PlayerPositionManager.h"
 #include "level/TruckSwitchManager.h"
@@ -15,13 +17,6 @@ using namespace leveltest;
 
 namespace {
 
-// Stands in for the minimap and its compass: anything with a followed `target`.
-class FollowProbe : public hb::Component {
-public:
-    hb::Ref<hb::GameObject> target;
-    static void describe(hb::Describer<FollowProbe>& d) { d.field("target", &FollowProbe::target); }
-};
-HB_COMPONENT(FollowProbe);
 
 class LevelSetupTest : public LevelFixture {
 protected:
@@ -59,10 +54,10 @@ protected:
         setup->blockOut = &object("BlockOut", false);
         switcher->CarCam = &object("CarCam").addComponent<hb::VehicleCamera>();
         hb::GameObject& map = object("Minimap");
-        map.addComponent<FollowProbe>();
+        map.addComponent<hb::Minimap>();
         switcher->target = &map;
         hb::GameObject& compass = object("Compass");
-        compass.addComponent<FollowProbe>();
+        compass.addComponent<hb::MinimapCompass>();
         switcher->compassTaget = &compass;
         for (const char* name : {"ButtonsMode", "WheelMode", "TiltMode"})
             switcher->allOutLIne.push_back(&object(name).addComponent<hb::Outline>());
@@ -83,8 +78,8 @@ TEST_F(LevelSetupTest, OnlyTheChosenVehicleStaysAndEverythingFollowsIt) {
     auto* controller = p3.getComponent<hb::VehicleController>();
     EXPECT_EQ(hb::VehicleSettings::activePlayerVehicle.tryGet(), controller);
     EXPECT_EQ(switcher->CarCam->playerCar.tryGet(), controller);
-    EXPECT_EQ(switcher->target->getComponent<FollowProbe>()->target.tryGet(), &p3);
-    EXPECT_EQ(switcher->compassTaget->getComponent<FollowProbe>()->target.tryGet(), &p3);
+    EXPECT_EQ(switcher->target->getComponent<hb::Minimap>()->target.tryGet(), &p3);
+    EXPECT_EQ(switcher->compassTaget->getComponent<hb::MinimapCompass>()->target.tryGet(), &p3);
     // Still parked and switched off until level setup places it.
     EXPECT_FALSE(p3.activeSelf());
     EXPECT_TRUE(setup->blockOut->activeSelf());
