@@ -70,7 +70,7 @@ def level_run():
         obj("GameManager", components=[
             {"type": "AudioSource", "loop": True, "playOnAwake": False, "volume": 0.6},
             {"type": "GameManager", "mgameEmpire": "gameEmpire", "mAudioSource": "/GameManager",
-             "bgMusic": "gameplayMusic", "levelCompleteSound": "levelComplete", "levelFailedSound": "levelFailed",
+             "levelCompleteSound": "levelComplete", "levelFailedSound": "levelFailed",
              "mTimeManager": "/TimeManager", "mPlayerPosManager": "/LevelSetup",
              "cashEarn": f"{c}/CompletePanel/Reward", "objText": f"{c}/ObjectivePanel/Objective",
              "pauseMenu": f"{c}/PausePanel", "levelFailedMenu": f"{c}/FailedPanel",
@@ -94,6 +94,17 @@ def level_run():
             {"type": "TimeManager", "mgameEmpire": "gameEmpire", "mGameManager": "/GameManager",
              "timeText": f"{c}/Hud/Clock", "tickSound": "/TimeManager", "tickSoundStartAt": 10}]),
         obj("VehicleSettings", components=[{"type": "VehicleSettings"}]),
+        # The level music on its own source, so the run controller's source is free for the
+        # result jingles; the settings controller applies "Sound" and "Music" every frame.
+        obj("GameplayMusic", tag="BGMusic", components=[
+            {"type": "AudioSource", "clip": "gameplayMusic", "loop": True, "playOnAwake": False, "volume": 0.6}]),
+        obj("SettingController", components=[
+            {"type": "AudioSource", "playOnAwake": False},
+            {"type": "SettingController", "GamePlayClip": "gameplayMusic", "BgMusicValume": 0.6,
+             "OnButtonPressSource": ".", "ButtonPressClip": "click"}]),
+        # Escape pauses while driving and resumes while paused.
+        obj("BackKeys", components=[{"type": "BackKeyButtons", "buttons": [
+            f"{c}/DriveCanvas/PauseButton", f"{c}/PausePanel/Resume"]}]),
     ]
 
 
