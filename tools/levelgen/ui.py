@@ -78,14 +78,15 @@ def loading_screen(name, scene_index, wired, text="Loading..."):
 def drive_controls(systems):
     """The on-screen driving controls; hidden whenever a panel or a stop takes the screen."""
     lv, ms = systems["level"], systems["missions"]
-    door_extra = []
     return obj("DriveCanvas", tag="driveCanvas", components=[rect(stretch=True), {"type": "CanvasGroup"}],
                children=[
                    button("PauseButton", "II", (-60, -50), (80, 80), anchor=(1, 1),
                           on_click=[call("/GameManager", "pauseGame")] if lv else None, color="#30343a"),
+                   # Presses the door like the stop's own door button does; kept for testers'
+                   # scripts that press it here.
                    button("DoorButton", "Door", (90, 170), (150, 90), anchor=(0, 0),
                           on_click=[call("/LevelRun", "pressMe")] if ms else None, color="#2f9e4a",
-                          sprite="doorClosed", extra=door_extra),
+                          sprite="doorClosed"),
                    button("reset", "Reset", (90, 60), (150, 70), anchor=(0, 0),
                           on_click=[call("/LevelRun", "resetMe")] if ms else None, color="#c05a1a"),
                    label("Hint", "W/S drive and reverse, A/D steer, Space handbrake", (0, 24), (900, 36),
@@ -103,6 +104,17 @@ def control_mode_buttons(lv):
                           on_click=[call(ts, op)] if lv else None,
                           extra=[{"type": "Outline", "effectColor": "#ffd21a", "effectDistance": [4, -4]}]))
     return obj("ControlModes", components=[rect((0, -40), (800, 100))], children=out)
+
+
+def minimap():
+    """The map in the top-left corner: it follows the coach; stops, bays and trailers carry
+    markers, made from the hidden "MMButtonItem" template."""
+    return image("Minimap", "#10182280", (130, -130), (220, 220), anchor=(0, 1), extra=[
+        {"type": "Minimap", "size": 260, "compass": "/Canvas/Hud/Minimap/Compass",
+         "markerItem": "/Canvas/Hud/Minimap/MMButtonItem"}], children=[
+        obj("Compass", components=[rect((90, 90), (28, 28)), {"type": "MinimapCompass"}]),
+        image("MMButtonItem", "#ffd21a", (0, 0), (12, 12), active=False),
+    ])
 
 
 def canvas(systems):
@@ -124,6 +136,7 @@ def canvas(systems):
     return obj("Canvas", components=[{"type": "Canvas"}, rect(stretch=True)], children=[
         drive_controls(systems),
         obj("Hud", components=[rect(stretch=True)], children=[
+            minimap(),
             image("ClockBack", "#000000a0", (0, -40), (220, 60), anchor=(0.5, 1)),
             label("Clock", "00:00", (0, -40), (220, 60), font=36, anchor=(0.5, 1)),
             label("Warning", "Couple the trailer first!", (0, 160), (900, 60), font=40, color="#ff5a3a",

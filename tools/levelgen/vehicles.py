@@ -246,6 +246,7 @@ def trailer(levels=None):
     return obj("Trailer", tag="Trailer", components=[
         {"type": "Rigidbody", "mass": mass, "drag": 0.05, "angularDrag": 0.5, "centerOfMass": [0, 0.9, 0]},
         box_collider([W, 2.5, L], center=[0, 2.25, 0]),
+        {"type": "MinimapMarker", "color": "#ff7a1a", "icon": "trailer"},
         {"type": "ConfigurableJoint", "anchor": nose,
          "xMotion": 0, "yMotion": 0, "zMotion": 0,
          "angularXMotion": 1, "angularYMotion": 2, "angularZMotion": 1,
