@@ -1,7 +1,13 @@
 // What the program says to a player or tester who opens a scene or a level from the command line.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -42,5 +48,30 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"sceneWithLevel", "--scene splash --level 2", 2,
                                 "--scene cannot be combined with --level or --vehicle"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A new player starts the program with nothing but a save file of their own: the game opens on
+// the consent screen and waits there for an answer.
+TEST(CommandLine, WithNoArgumentsAFirstStartOpensOnTheConsentScreen) {
+    const std::string home = ::testing::TempDir() + "/first_start_" + std::to_string(::getpid());
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    const std::string cmd = "HAULBAY_QUIET=1 XDG_STATE_HOME=" + home + " XDG_DATA_HOME=" + home + " " +
+                            HAULBAY_BINARY + " --headless --seconds 3 > /dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string log = readFile(home + "/haulbay/haulbay.log");
+    EXPECT_NE(log.find("Scene \"consent\" opened"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Scene \"splash\" opened"), std::string::npos) << log;
+    EXPECT_TRUE(std::filesystem::exists(home + "/haulbay/prefs.sqlite"));
+    std::filesystem::remove_all(home);
+}
 
 }  // namespace
