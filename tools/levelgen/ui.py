@@ -62,10 +62,19 @@ def result_buttons(wired, y=-200, with_restart=True):
     return out
 
 
-def loading_screen(name, scene_index, wired, text="Loading..."):
-    bars = [image(f"Bar{i}", "#ffd21a", (-330 + i * 165, -220), (150, 24)) for i in range(5)]
+def loading_screen(name, scene_index, wired, text="Loading...", progress=False):
+    """A loading screen, switched off until a panel's button switches it on. The bar screen
+    (LoadingManager) fills five bars in turn and opens its scene 5 s after the data is ready;
+    the progress screen (laodingScene) follows the load with one bar and opens at once."""
+    if progress:
+        bars = [image("Bar0", "#ffd21a", (0, -220), (820, 24), extra=None)]
+        bars[0]["components"][1]["fillAmount"] = 0
+    else:
+        bars = [image(f"Bar{i}", "#ffd21a", (-330 + i * 165, -220), (150, 24)) for i in range(5)]
     extra = []
-    if wired:
+    if wired and progress:
+        extra = [{"type": "laodingScene", "LoadingSceneIndex": scene_index, "_LoadingBar": f"/Canvas/{name}/Bars/Bar0"}]
+    elif wired:
         extra = [{"type": "LoadingManager", "LoadingSceneIndex": scene_index, "wait": 0.2,
                   "LoadingBars": [f"/Canvas/{name}/Bars/Bar{i}" for i in range(5)]}]
     return image(name, "#0b0f14", stretch=True, active=False, extra=extra, children=[
@@ -160,6 +169,6 @@ def canvas(systems):
         image("BlockOut", "#000000", stretch=True, active=False,
               children=[label("Text", "Get ready...", (0, 0), (600, 60), font=36)]),
         loading_screen("HomeLoading", 2, lv),
-        loading_screen("RestartLoading", 5, lv),
+        loading_screen("RestartLoading", 5, lv, progress=True),
         loading_screen("NextLoading", 5, lv),
     ])
