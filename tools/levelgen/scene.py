@@ -39,9 +39,8 @@ def vehicle_instance(v):
             "onOverturned": [{"target": "/GameManager", "op": "levelfailSound"}],
             "onLevelFailed": [{"target": "/GameManager", "op": "levelFailed"}]}
     if systems.on("missions"):
-        comps["gateManager"] = {"driveCamera": "/Main Camera", "gateButton": "/Canvas/DriveCanvas/DoorButton",
-                                "gateImage": "/Canvas/DriveCanvas/DoorButton",
-                                "controlCanvas": "/Canvas/DriveCanvas"}
+        # The door button and its hint ride with the coach (its action camera's canvas).
+        comps["gateManager"] = {"driveCamera": "/Main Camera", "controlCanvas": "/Canvas/DriveCanvas"}
         comps["trailerAttached"] = {"mCamera": "/Main Camera"}
     if comps:
         o["overrides"] = {"": {"components": comps}}
@@ -84,7 +83,8 @@ def level_run():
              "playerPositions": [f"/SpawnPoints/Spawn{i + 1:02d}" for i in range(LEVEL_COUNT)],
              "levelItems": [f"/Levels/Level{i + 1:02d}" for i in range(LEVEL_COUNT)],
              "playerHolder": "/Vehicles", "blockOut": f"{c}/BlockOut"},
-            dict({"type": "TruckSwitchManager", "CarCam": "/Main Camera",
+            dict({"type": "TruckSwitchManager", "CarCam": "/Main Camera", "map": f"{c}/Hud/Minimap",
+                  "target": f"{c}/Hud/Minimap", "compassTaget": f"{c}/Hud/Minimap/Compass",
                   "allOutLIne": [f"{c}/PausePanel/ControlModes/{n}" for n in ("ModeButtons", "ModeWheel", "ModeTilt")],
                   "p1": "/Vehicles/p1", "p2": "/Vehicles/p2", "p3": "/Vehicles/p3", "p4": "/Vehicles/p4",
                   "p5": "/Vehicles/p5"}, **({"mBusFinder": "/LevelRun"} if systems.on("missions") else {})),
