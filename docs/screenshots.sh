@@ -14,5 +14,5 @@ level_shot() {
   run "$@" --script "${TMPDIR:-/tmp}/haulbay-shot.hbs"
 }
 level_shot screenshot-gameplay.png --level 1 --vehicle 1
-level_shot screenshot-bus.png --level 6 --vehicle 1
+run --level 6 --vehicle 1 --script docs/shots/bus.hbs
 ls -l docs/screenshot-*.png
