@@ -93,7 +93,7 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
     scene.fogEnd = drawDistance;
     setSun(scene);
 
-    constexpr float kLargeRadius = 60, kLast = 1e6f;
+    constexpr float kLargeRadius = 60, kLast = 1e6f, kCoarseDistance = 45;
     const auto planes = frustumPlanes(scene.projection * scene.view);
     const Vec3 shadowFocus = scene.cameraPosition + scene.cameraForward * (quality.shadowExtent * 0.6f);
     const float shadowReach = quality.shadowExtent * 1.5f;
@@ -113,6 +113,9 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
         const Vec3 centre{item.model[3]};
         const float radius = mesh->boundingRadius() * maxScale(item.model);
         item.distance = glm::length(centre - scene.cameraPosition);
+        // Far round shapes with fewer facets: the software renderer shades every vertex.
+        if (item.distance - radius > kCoarseDistance && !renderer->getComponent<MeshFilter>())
+            item.mesh = meshes.builtIn(renderer->mesh, true);
         const Material& mat = renderer->material;
         item.color = Vec4(mat.color.r * mat.tintColor.r, mat.color.g * mat.tintColor.g,
                           mat.color.b * mat.tintColor.b, mat.color.a * mat.tintColor.a);
