@@ -1,8 +1,9 @@
-// The main menu's ad objects: the hidden test panel whose buttons reach the ad manager, and the
-// cross-promotion panel.
+// The main menu's ad objects: the hidden test panel whose buttons reach the ad manager, the
+// saved key that shows it to testers, and the cross-promotion panel.
 #include "AdsWorld.h"
 
 #include "ads/GameAds.h"
+#include "platform/Prefs.h"
 #include "platform/ui/Button.h"
 
 namespace adtest {
@@ -39,6 +40,31 @@ TEST_F(MenuAds, LoadsInTheMainMenuAndItsButtonsReachTheManager) {
     hb::findObject("Canvas/AdsTestPanel/ReelAdButton")->getComponent<hb::Button>()->press();
     EXPECT_EQ(m->currentSeqNum, 1);
 }
+
+// Testers show the panel by saving "AdsTestPanel" = 1; every other value keeps it hidden.
+struct PanelKeyCase {
+    const char* name;
+    int value;  // -1: the key is not saved
+    bool shown;
+};
+
+class AdsTestPanelKey : public MenuAds, public ::testing::WithParamInterface<PanelKeyCase> {};
+
+TEST_P(AdsTestPanelKey, ShowsThePanelOnlyWhenOne) {
+    if (GetParam().value >= 0) hb::Prefs::setInt("AdsTestPanel", GetParam().value);
+    ASSERT_TRUE(openMenu());
+    hb::GameObject* panel = nullptr;
+    for (hb::GameObject* o : hb::allObjects())
+        if (o->name == "AdsTestPanel") panel = o;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->activeInHierarchy(), GetParam().shown);
+    EXPECT_FALSE(logged("Canvas: \"AdsTestPanel\" is 1 but no ads test panel is set"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Setting, AdsTestPanelKey,
+                         ::testing::Values(PanelKeyCase{"NotSaved", -1, false}, PanelKeyCase{"Zero", 0, false},
+                                           PanelKeyCase{"One", 1, true}, PanelKeyCase{"Two", 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuAds, PromotesThreeGames) {
     ASSERT_TRUE(openMenu());

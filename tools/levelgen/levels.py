@@ -208,13 +208,19 @@ def bus_items(desc, here):
             if "color" in p:
                 extra.setdefault("overrides", {})["Body"] = {
                     "components": {"MeshRenderer": {"material": {"color": p["color"]}}}}
-            items.append(instance(PREFABS["passenger"], passenger_name(i, k), beside(s, 3.6, -3.0 + 1.5 * k),
+            # On the kerb, clear of the coach's boarding points: they stay on after the first stop
+            # and would count a passenger they brush past as the coach pulls in.
+            items.append(instance(PREFABS["passenger"], passenger_name(i, k), beside(s, 5.2, -3.0 + 1.5 * k),
                                   (s["yaw"] - 90) % 360, y=0.2, **extra))
     items.append(chevrons_before(stops[0]))
     if "destination" in desc:
         d = desc["destination"]
         items.append(instance(PREFABS["destination"], "Destination", d["at"], d.get("yaw", 0), active=False,
                               **wire({"": {"DestinationManager": {"carCamra": "/Main Camera"}}})))
+        # Lined up short of the destination volume: a tester drives in from here.
+        near = ahead(d["at"], d.get("yaw", 0), -14)
+        items.append(obj("DestinationApproach", position=shapes.r3([near[0], 0.05, near[1]]),
+                         rotation=[0, d.get("yaw", 0), 0]))
     return items
 
 

@@ -61,13 +61,13 @@ def shelter(side_x):
 
 
 def passenger(color="#3f6fb0"):
-    """A walker: a capsule body and a head on a moved (kinematic) trigger body."""
+    """A walker: a capsule body and a head over a trigger capsule that the walk moves. It has
+    no rigid body of its own: the walkway points and seats it meets belong to the coach's body."""
     anim = systems.value("animator")
     walker = {"type": "manController", "myState": 0, "moveSpeed": 1.5, "direction": [0, 0, 1], "pointIndex": 0}
     if anim:
         walker["myAnim"] = "."
     return obj("Passenger", tag="pick", components=[
-        {"type": "Rigidbody", "mass": 70, "isKinematic": True, "useGravity": False},
         {"type": "CapsuleCollider", "radius": 0.25, "height": 1.7, "center": [0, 0.85, 0], "isTrigger": True},
     ] + when("missions", *([{"type": anim}] if anim else []), walker), children=[
         shape("Body", "capsule", [0, 0.75, 0], [0.5, 0.6, 0.4], color),

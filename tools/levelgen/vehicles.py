@@ -61,7 +61,9 @@ def seats(v):
         for x in (-0.95, -0.45, 0.45, 0.95):
             if n == v["seats"]:
                 break
-            comps = [box_collider([0.45, 1.4, 0.6], center=[0, 0.7, 0], trigger=True)]
+            # Raised to head height inside the coach: a passenger walking past outside, whose
+            # head stays below the floor-standing height, never sits down through the wall.
+            comps = [box_collider([0.45, 0.4, 0.6], center=[0, 1.3, 0], trigger=True)]
             if systems.on("missions"):
                 comps.append({"type": "pleaseSit", "seat": n})
             out.append(obj(f"Seat{n:02d}", position=[x, FLOOR, z0 - row * spacing], components=comps,
@@ -101,7 +103,7 @@ def way_point_sets(v):
     the body, away from the seats; its second point counts the passenger as gone."""
     W, L = v["width"], v["length"]
     dz = door_z(v)
-    board = [[W / 2 + 1.2, 0, dz], [W / 2 - 0.4, FLOOR, dz], [0, FLOOR, dz - 1.0]]
+    board = [[W / 2 + 0.8, 0, dz], [W / 2 - 0.4, FLOOR, dz], [0, FLOOR, dz - 1.0]]
     reverse = [[-W / 2 - 1.5, 0, L / 2 + 1.5], [W / 2 + 1.5, 0, L / 2 + 1.5],
                [W / 2 + 1.2, 0, dz], [W / 2 - 0.4, FLOOR, dz], [0, FLOOR, dz - 1.0]]
     exit_ = [[W / 2 + 1.5, 0, dz], [W / 2 + 4.0, 0, dz + 1.0], [W / 2 + 8.0, 0, dz + 3.0]]
