@@ -1,5 +1,6 @@
 // The main menu's ad objects: the hidden test panel whose buttons reach the ad manager, the
-// saved key that shows it to testers, and the cross-promotion panel.
+// saved key that shows it to testers, the store's watch-video buttons, and the cross-promotion
+// panel.
 #include "AdsWorld.h"
 
 #include "ads/GameAds.h"
@@ -64,6 +65,43 @@ TEST_P(AdsTestPanelKey, ShowsThePanelOnlyWhenOne) {
 INSTANTIATE_TEST_SUITE_P(Setting, AdsTestPanelKey,
                          ::testing::Values(PanelKeyCase{"NotSaved", -1, false}, PanelKeyCase{"Zero", 0, false},
                                            PanelKeyCase{"One", 1, true}, PanelKeyCase{"Two", 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The store's watch-video buttons mark their reward and ask the rewarded display point; without
+// a connection the reward stays unmarked and the no-network panel says why.
+struct WatchCase {
+    const char* name;
+    const char* button;
+    const char* rewardKey;
+    bool online;
+};
+
+class StoreWatchVideo : public MenuAds, public ::testing::WithParamInterface<WatchCase> {};
+
+TEST_P(StoreWatchVideo, MarksTheRewardAndAsksTheRewardedDisplayPoint) {
+    const WatchCase& c = GetParam();
+    world.setOnline(c.online);
+    ASSERT_TRUE(openMenu());
+    hb::AdManager* m = hb::AdManager::Instance();
+    ASSERT_NE(m, nullptr);
+    hb::findObject("Canvas/StartPanel/StoreButton")->getComponent<hb::Button>()->press();
+    hb::GameObject* button = hb::findObject(std::string("Canvas/StorePanel/") + c.button + "/WatchVideoButton");
+    ASSERT_NE(button, nullptr);
+    button->getComponent<hb::Button>()->press();
+    EXPECT_EQ(hb::Prefs::getInt(c.rewardKey), c.online ? 1 : 0);
+    EXPECT_EQ(m->currentSeqNum, 5);
+    // an object that is off is found only among all objects
+    bool noNetworkShown = false;
+    for (hb::GameObject* o : hb::allObjects())
+        if (o->name == "NoNetworkPanel") noNetworkShown = o->activeSelf();
+    EXPECT_EQ(noNetworkShown, !c.online);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, StoreWatchVideo,
+                         ::testing::Values(WatchCase{"Coins", "Coins", "Coins", true},
+                                           WatchCase{"Grenades", "Grenades", "Gernades", true},
+                                           WatchCase{"HealthKits", "HealthKits", "Health", true},
+                                           WatchCase{"Offline", "Grenades", "Gernades", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuAds, PromotesThreeGames) {
