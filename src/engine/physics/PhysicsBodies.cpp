@@ -99,7 +99,8 @@ void PhysicsWorld::Impl::refreshMembership() {
 void PhysicsWorld::Impl::refreshCarriers() {
     for (auto& b : bodies) {
         BodyRec* carrier = nullptr;
-        for (const GameObject* o = b->rigidbody->gameObject().parent(); o && !carrier; o = o->parent())
+        const GameObject* o = b->rigidbody->gameObject().parent();
+        for (; o && !carrier; o = o->parent())
             if (auto* rb = o->getComponent<Rigidbody>()) {
                 auto found = bodyOf.find(rb);
                 if (found != bodyOf.end()) carrier = found->second;
@@ -116,8 +117,7 @@ void PhysicsWorld::Impl::refreshCarriers() {
     }
     for (auto& b : bodies) {
         b->depth = 0;
-        for (const BodyRec* c = b->carrier; c && b->depth <= static_cast<int>(bodies.size()); c = c->carrier)
-            ++b->depth;
+        for (const BodyRec* c = b->carrier; c; c = c->carrier) ++b->depth;
     }
 }
 

@@ -250,8 +250,8 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     const bool trigger0 = w0->collider && w0->collider->trigger;
     const bool trigger1 = w1->collider && w1->collider->trigger;
     // A passenger's body never shoves the coach it sits in, nor the coach its passenger.
-    if (!trigger0 && !trigger1 && (PhysicsWorld::Impl::carriedBy(b0, b1) || PhysicsWorld::Impl::carriedBy(b1, b0)))
-        return false;
+    using Impl = PhysicsWorld::Impl;
+    if (!trigger0 && !trigger1 && (Impl::carriedBy(b0, b1) || Impl::carriedBy(b1, b0))) return false;
     const int layer0 = impl_.layerOf(o0) & 31, layer1 = impl_.layerOf(o1) & 31;
     if (!((impl_.layerMask[layer0] >> layer1) & 1u)) return false;
     if (trigger0 || trigger1) return b0 || b1;  // a trigger needs something that moves
