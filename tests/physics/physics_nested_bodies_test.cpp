@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "PhysicsScene.h"
+#include "vehicle/VehicleScene.h"
 
 using namespace hb;
 using namespace hb::test;
@@ -150,4 +151,32 @@ TEST(PhysicsNestedBodies, LooseCargoUnderTheTruckStillRestsOnItsBed) {
     // The bed's top is at 2; the cargo's bottom lies on it.
     EXPECT_NEAR(cargo.transform.position().y, 2.5f, 0.05f);
     EXPECT_NEAR(truck.transform.position().y, 1, 0.05f);
+}
+
+TEST(PhysicsNestedBodies, WheeledCoachDrivesOffWithItsPassengersSeatedAsWithoutThem) {
+    float driven[2] = {};
+    for (int passengers : {0, 2}) {
+        SCOPED_TRACE(passengers);
+        engine::World world;
+        PlayerInput input;
+        ground(2000);
+        TruckParts coach = truck("Coach");
+        VehicleSettings::setActivePlayerVehicle(coach.controller);
+        GameObject& seat = createObject("Seat01");
+        seat.transform.setParent(&coach.root->transform, false);
+        seat.transform.localPosition = {0.5f, 0.3f, -1};
+        std::vector<GameObject*> riders;
+        for (int i = 0; i < passengers; ++i) riders.push_back(&passengerAt({6.0f + i, 0.9f, 0}));
+        runSeconds(world, 2);
+        for (GameObject* p : riders) sit(*p, seat);
+        runSeconds(world, 1);
+        const Vec3 start = coach.root->transform.position();
+        input.throttle(1);
+        runSeconds(world, 4);
+        driven[passengers ? 1 : 0] = glm::distance(coach.root->transform.position(), start);
+        for (GameObject* p : riders)
+            EXPECT_NEAR(glm::distance(p->transform.position(), seat.transform.position()), 0, 1e-3f);
+    }
+    EXPECT_GT(driven[0], 5);
+    EXPECT_NEAR(driven[1], driven[0], driven[0] * 0.02f);
 }
