@@ -635,6 +635,7 @@ bool World::loadSceneFile(const std::string& path, int buildIndex, const std::st
     for (GameObject* r : result.roots) r->persistent = false;
     activeIndex_ = buildIndex;
     activeName_ = name.empty() ? result.sceneName : name;
+    Log::info(fmt::format("Scene \"{}\" opened", activeName_));
     for (GameObject* r : result.roots) {
         if (r->destroyed()) continue;
         if (r->activeSelf()) {

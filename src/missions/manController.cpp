@@ -42,7 +42,8 @@ void manController::iAmDoing(hb::state s) {
             break;
         default: return;
     }
-    if (myAnim) myAnim->play(posture);
+    // Asked every frame: a state already playing goes on rather than starting over.
+    if (myAnim && myAnim->currentState() != posture) myAnim->play(posture);
 }
 
 void manController::step() {

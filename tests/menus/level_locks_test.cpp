@@ -108,6 +108,28 @@ TEST_F(LevelLockScreen, UnlockLevelsOutsideTheFlagsWritesNothingButStillRefreshe
     EXPECT_TRUE(open(4));
 }
 
+// A number outside the flags writes nothing, yet the three delayed steps still run: a flag
+// written by someone else meanwhile is read at 0.2 s, copied at 0.3 s and shown at 0.4 s.
+TEST_F(LevelLockScreen, UnlockLevelsOutsideTheFlagsStillRereadsInThreeDelayedSteps) {
+    s.open("levelSelect");
+    auto& screen = s.get<LevelLockManager>("LevelLock");
+    screen.unlockLevels(9);
+    Prefs::setInt("levelFour", 1);
+    s.seconds(0.15f);
+    EXPECT_EQ(screen.levelFour, 0);
+    s.seconds(0.1f);  // 0.25 s
+    EXPECT_EQ(screen.levelFour, 1);
+    EXPECT_EQ(screen.levelLocks[2], 0);
+    s.seconds(0.1f);  // 0.35 s
+    EXPECT_EQ(screen.levelLocks[2], 1);
+    EXPECT_TRUE(locked(4));
+    s.seconds(0.1f);  // 0.45 s
+    s.frames(1);
+    EXPECT_FALSE(locked(4));
+    EXPECT_TRUE(open(4));
+    EXPECT_FALSE(open(2));
+}
+
 TEST_F(LevelLockScreen, ALevelButtonStoresItsIndexAndStartsTheLoadingScreen) {
     Prefs::setInt("levelSeven", 1);
     s.open("levelSelect");

@@ -167,3 +167,14 @@ TEST_F(Passengers, ReleasedPassengersWalkAwayEvenWithTheDoorClosed) {
     run(0.5f);
     EXPECT_NE(first->transform().position(), from);
 }
+
+TEST_F(Passengers, TheWalkKeepsPlayingRatherThanStartingOverEachFrame) {
+    Animator& anim = *first->myAnim;
+    anim.states = Array<AnimatorState>{AnimatorState{"idle", 1, true, {}}, AnimatorState{"walk", 1, true, {}},
+                                       AnimatorState{"sit", 0, false, {}}};
+    parkAt(*a);
+    finder->pressMe();
+    run(0.5f);
+    EXPECT_EQ(anim.currentState(), "walk");
+    EXPECT_GT(anim.normalizedTime(), 0.2f);
+}

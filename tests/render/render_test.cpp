@@ -227,6 +227,30 @@ TEST_F(RenderScene, EveryQualityLevelDrawsTheScene) {
     }
 }
 
+// The anti-aliased levels blend the stair steps of a slanted edge; the others keep them hard.
+TEST_F(RenderScene, AntiAliasedLevelsSoftenSlantedEdges) {
+    auto& box = shape("Box", "box", {0, 0, 0}, {2.5f, 2.5f, 2.5f}, Color::red());
+    box.material.unlit = true;
+    box.transform().setEulerAngles({0, 0, 28});
+    auto& renderer = world.system<Renderer>();
+    auto blended = [&](int level) {
+        Quality::setLevel(level);
+        renderer.afterSceneLoaded();
+        Image image = frame();
+        int count = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const std::uint8_t* p = image.at(x, y);
+                // Between the pure red box and the pale sky.
+                if (p[0] > 200 && p[1] > 40 && p[1] < 150) ++count;
+            }
+        return count;
+    };
+    const int hard = blended(1), soft = blended(2);
+    EXPECT_GT(soft, hard + 20) << "hard " << hard << ", soft " << soft;
+    Quality::setLevel(1);
+}
+
 // ---- without drawing --------------------------------------------------------------------
 
 TEST(Quality, LevelsRunFromLowToUltraAndOutOfRangeIsClamped) {

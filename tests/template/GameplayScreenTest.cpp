@@ -1,6 +1,9 @@
 // The template gameplay screen: the objective panel, pause and resume, the level-up and
-// level-failed panels with their typed text, and the progression its next-level button saves.
+// level-failed panels with their typed text, the progression its next-level button saves, and
+// the play-mode and difficulty buttons.
 #include "TemplateScene.h"
+#include "level/DifficuiltyController.h"
+#include "level/GameModeCotroller.h"
 #include "platform/AudioListener.h"
 
 using namespace templatetest;
@@ -231,6 +234,27 @@ TEST_F(GameplayScreenTest, WithoutATypewriterTheResultPanelsStillComplete) {
     screen->LevelUpMethod();
     seconds(2.6f);
     EXPECT_TRUE(screen->LevelUpButtons[0]->activeSelf());
+}
+
+}  // namespace
+
+
+namespace {
+
+class ChoiceButtonsTest : public leveltest::LevelFixture {};
+
+TEST_F(ChoiceButtonsTest, TheModeAndDifficultyButtonsSaveTheChoice) {
+    auto& o = object("Buttons");
+    auto& mode = o.addComponent<GameModeCotroller>();
+    auto& difficulty = o.addComponent<DifficuiltyController>();
+    mode.TeamGameMode();
+    EXPECT_EQ(hb::Prefs::getInt("GameMode"), 1);
+    mode.AloneGameMode();
+    EXPECT_EQ(hb::Prefs::getInt("GameMode"), 0);
+    for (int d : {2, 1, 0}) {
+        difficulty.GameDifficulty(d);
+        EXPECT_EQ(hb::Prefs::getInt("Difficulty"), d);
+    }
 }
 
 }  // namespace

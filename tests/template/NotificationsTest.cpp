@@ -132,3 +132,22 @@ TEST_F(NotificationsTest, TimedLinesHoldWhileTheGameIsPaused) {
 }
 
 }  // namespace
+
+namespace {
+
+class NotificationsWithoutFadeTest : public TemplateScene {};
+
+// The fade is decoration: a text without its animator still shows and hides the panel.
+TEST_F(NotificationsWithoutFadeTest, APanelWithoutItsAnimatorStillShowsAndHides) {
+    build({.levelNumber = 2});
+    hb::destroy(*fader);
+    frames(1);
+    notes->ShowGamePlayNotification();
+    EXPECT_TRUE(notes->notificationPanel->activeSelf());
+    EXPECT_EQ(notes->_notificationText->text, "Follow the Radar and  Secret Docs before time up");
+    EXPECT_TRUE(logged("no Animator on the notification text"));
+    notes->HideGamePlayNotification();
+    EXPECT_FALSE(notes->notificationPanel->activeSelf());
+}
+
+}  // namespace

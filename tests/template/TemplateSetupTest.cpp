@@ -126,3 +126,30 @@ TEST_F(TemplateSetupTest, OtherLevelsGiveNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+class TemplateSetupOrderTest : public leveltest::LevelFixture {};
+
+// The setup may wake before the counter has published itself; the totals still reach it.
+TEST_F(TemplateSetupOrderTest, TheTotalsReachACounterCreatedAfterTheSetup) {
+    hb::Prefs::setInt("LevelNumber", 5);
+    beginScene();
+    auto& setup = object("PlayerPositions").addComponent<playerPositionHoldar>();
+    setup.PlayerCurrentPosIndex = 5;
+    setup.Players.push_back(&object("Player0"));
+    setup.ActiveTruck = setup.Players[0];
+    for (int k = 0; k < 5; ++k) {
+        setup.PlayerPositions.push_back(&object("Spawn"));
+        setup.LevelScontent.push_back(&object("Content", false));
+    }
+    auto& counter = object("EnemyCounter").addComponent<hb::EnemyCounter>();
+    openScene();
+    frames(1);
+    EXPECT_EQ(counter.TotalEnemies, 6);
+    EXPECT_EQ(counter.TaskTotal, 2);
+    EXPECT_EQ(counter.EnemiesLeft, 6);
+    EXPECT_EQ(counter.TaskLeft, 2);
+}
+
+}  // namespace

@@ -61,7 +61,9 @@ def seats(v):
         for x in (-0.95, -0.45, 0.45, 0.95):
             if n == v["seats"]:
                 break
-            comps = [box_collider([0.45, 1.4, 0.6], center=[0, 0.7, 0], trigger=True)]
+            # Raised to head height inside the coach: a passenger walking past outside, whose
+            # head stays below the floor-standing height, never sits down through the wall.
+            comps = [box_collider([0.45, 0.4, 0.6], center=[0, 1.3, 0], trigger=True)]
             if systems.on("missions"):
                 comps.append({"type": "pleaseSit", "seat": n})
             out.append(obj(f"Seat{n:02d}", position=[x, FLOOR, z0 - row * spacing], components=comps,
@@ -101,7 +103,7 @@ def way_point_sets(v):
     the body, away from the seats; its second point counts the passenger as gone."""
     W, L = v["width"], v["length"]
     dz = door_z(v)
-    board = [[W / 2 + 1.2, 0, dz], [W / 2 - 0.4, FLOOR, dz], [0, FLOOR, dz - 1.0]]
+    board = [[W / 2 + 0.8, 0, dz], [W / 2 - 0.4, FLOOR, dz], [0, FLOOR, dz - 1.0]]
     reverse = [[-W / 2 - 1.5, 0, L / 2 + 1.5], [W / 2 + 1.5, 0, L / 2 + 1.5],
                [W / 2 + 1.2, 0, dz], [W / 2 - 0.4, FLOOR, dz], [0, FLOOR, dz - 1.0]]
     exit_ = [[W / 2 + 1.5, 0, dz], [W / 2 + 4.0, 0, dz + 1.0], [W / 2 + 8.0, 0, dz + 3.0]]
@@ -152,7 +154,7 @@ def cargo_sets(v, levels):
     for i, lv in enumerate(levels):
         pieces = []
         for k, c in enumerate(lv.get("cargo", [])):
-            size = c.get("size", [0.9, 0.8, 0.9])
+            size = c.get("size", [0.7, 1.1, 0.7])
             pieces.append(obj(f"Cargo{k}", tag="cargo",
                               position=[c["at"][0], 0.1 + size[1] / 2, c["at"][1]],
                               components=[{"type": "Rigidbody", "mass": c.get("mass", 120), "angularDrag": 0.2},
@@ -165,7 +167,7 @@ def cargo_sets(v, levels):
 
 def roof_rack(v):
     L, W, H = v["length"], v["width"], v["height"]
-    rail = 0.35
+    rail = 0.25
     parts = [("RailL", [-W / 2 + 0.06, H + rail / 2, 0], [0.12, rail, L - 1.0]),
              ("RailR", [W / 2 - 0.06, H + rail / 2, 0], [0.12, rail, L - 1.0]),
              ("RailFront", [0, H + rail / 2, L / 2 - 0.56], [W, rail, 0.12]),
@@ -244,6 +246,7 @@ def trailer(levels=None):
     return obj("Trailer", tag="Trailer", components=[
         {"type": "Rigidbody", "mass": mass, "drag": 0.05, "angularDrag": 0.5, "centerOfMass": [0, 0.9, 0]},
         box_collider([W, 2.5, L], center=[0, 2.25, 0]),
+        {"type": "MinimapMarker", "color": "#ff7a1a", "icon": "trailer"},
         {"type": "ConfigurableJoint", "anchor": nose,
          "xMotion": 0, "yMotion": 0, "zMotion": 0,
          "angularXMotion": 1, "angularYMotion": 2, "angularZMotion": 1,

@@ -18,18 +18,24 @@ void FrameTarget::release() {
         glDeleteTextures(1, &color_);
         glDeleteRenderbuffers(1, &depth_);
     }
-    msFbo_ = msColor_ = msDepth_ = fbo_ = color_ = depth_ = 0;
+    if (sceneFbo_) {
+        glDeleteFramebuffers(1, &sceneFbo_);
+        glDeleteTextures(1, &sceneColor_);
+    }
+    msFbo_ = msColor_ = msDepth_ = fbo_ = color_ = depth_ = sceneFbo_ = sceneColor_ = 0;
 }
 
-void FrameTarget::ensure(int width, int height, int samples) {
+void FrameTarget::ensure(int width, int height, int samples, bool smoothing) {
     if (width < 1) width = 1;
     if (height < 1) height = 1;
     if (samples < 2) samples = 0;
-    if (width == width_ && height == height_ && samples == samples_) return;
+    if (samples > 0) smoothing = false;
+    if (width == width_ && height == height_ && samples == samples_ && smoothing == smoothing_) return;
     release();
     width_ = width;
     height_ = height;
     samples_ = samples;
+    smoothing_ = smoothing;
 
     glGenTextures(1, &color_);
     glBindTexture(GL_TEXTURE_2D, color_);
@@ -58,11 +64,26 @@ void FrameTarget::ensure(int width, int height, int samples) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                                   msDepth_);
     }
+    if (smoothing) {
+        // The scene draws into its own picture with the plain buffer's depth; the smoothing
+        // pass then writes the plain buffer, which needs no depth of its own.
+        glGenTextures(1, &sceneColor_);
+        glBindTexture(GL_TEXTURE_2D, sceneColor_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenFramebuffers(1, &sceneFbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void FrameTarget::bindForDrawing() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, msFbo_ ? msFbo_ : fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, msFbo_ ? msFbo_ : sceneFbo_ ? sceneFbo_ : fbo_);
     glViewport(0, 0, width_, height_);
 }
 

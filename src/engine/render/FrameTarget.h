@@ -1,7 +1,7 @@
 #pragma once
-// Where a frame is drawn: a multisampled colour and depth buffer (when anti-aliasing is on),
-// resolved into a plain colour texture that is read back for screenshots and copied to the
-// window.
+// Where a frame is drawn: a multisampled colour and depth buffer (with multisampling), or a
+// picture of its own for the edge smoothing pass to read (with smoothing), ending in a plain
+// colour texture that is read back for screenshots and copied to the window.
 #include <cstdint>
 #include <vector>
 
@@ -14,8 +14,12 @@ public:
     FrameTarget(const FrameTarget&) = delete;
     FrameTarget& operator=(const FrameTarget&) = delete;
 
-    // (Re)creates the buffers when the size or sample count changed.
-    void ensure(int width, int height, int samples);
+    // (Re)creates the buffers when the size, sample count or smoothing changed. Multisampling
+    // wins over smoothing when both are asked for.
+    void ensure(int width, int height, int samples, bool smoothing = false);
+    // With smoothing: the drawn scene, to be smoothed into the plain buffer (bound by resolve()).
+    bool smoothing() const { return sceneFbo_ != 0; }
+    unsigned sceneTexture() const { return sceneColor_; }
     // Binds the buffer to draw the scene into.
     void bindForDrawing() const;
     // Resolves the samples into the plain buffer and leaves it bound for overlays.
@@ -35,6 +39,8 @@ private:
     void release();
 
     int width_ = 0, height_ = 0, samples_ = -1;
+    bool smoothing_ = false;
+    unsigned sceneFbo_ = 0, sceneColor_ = 0;
     unsigned msFbo_ = 0, msColor_ = 0, msDepth_ = 0;
     unsigned fbo_ = 0, color_ = 0, depth_ = 0;
 };

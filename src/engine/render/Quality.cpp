@@ -9,10 +9,12 @@ namespace hb::engine {
 
 namespace {
 const QualityProfile kProfiles[] = {
-    {"Low", 0, 40, 180, 0},
-    {"Medium", 1024, 40, 300, 0},
-    {"High", 2048, 60, 450, 2},
-    {"Ultra", 2048, 80, 600, 4},
+    // Anti-aliasing by edge smoothing rather than multisampling: on Mesa's software renderer
+    // four samples a pixel cost more than the rest of the frame together.
+    {"Low", 0, 40, 180, 0, false},
+    {"Medium", 1024, 40, 300, 0, false},
+    {"High", 2048, 60, 450, 0, true},
+    {"Ultra", 2048, 80, 600, 0, true},
 };
 constexpr int kCount = static_cast<int>(std::size(kProfiles));
 int gLevel = kCount - 1;

@@ -8,6 +8,7 @@ struct QualityProfile {
     float shadowExtent;    // metres of ground the shadow map covers each way from the focus
     float drawDistance;    // metres; farther objects are left out and hidden by fog
     int msaa;              // samples a pixel; 0 off
+    bool smoothEdges;      // anti-aliasing by the edge smoothing pass (see EdgeSmoothing.h)
 };
 
 // The profile of a level, clamped into the known levels.

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/render/EdgeSmoothing.h"
 #include "engine/render/FrameTarget.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/OffscreenContext.h"
@@ -28,6 +29,7 @@ Renderer::~Renderer() {
 void Renderer::releaseGl() {
     for (auto& overlay : overlays_) overlay->releaseGl();
     drawer_.reset();
+    smoothing_.reset();
     meshes_.reset();
     target_.reset();
     glReady_ = frameDrawn_ = overlaysOpen_ = false;
@@ -43,6 +45,14 @@ bool Renderer::initGl() {
         Log::error("cannot draw: " + error);
         glFailed_ = true;
         drawer_.reset();
+        return false;
+    }
+    smoothing_ = std::make_unique<EdgeSmoothing>();
+    if (!smoothing_->init(error)) {
+        Log::error("cannot draw: " + error);
+        glFailed_ = true;
+        drawer_.reset();
+        smoothing_.reset();
         return false;
     }
     meshes_ = std::make_unique<MeshLibrary>();
@@ -104,11 +114,12 @@ void Renderer::afterSceneLoaded() { applyQuality(Quality::level()); }
 void Renderer::drawFrame() {
     finishOverlays();
     if (offscreen_) offscreen_->makeCurrent();
-    target_->ensure(width_, height_, quality_->msaa);
+    target_->ensure(width_, height_, quality_->msaa, quality_->smoothEdges);
     target_->bindForDrawing();
     FrameScene scene = gatherScene(*meshes_, *quality_, Camera::aspect(), &stats_);
     drawer_->draw(scene, *quality_, width_, height_);
     target_->resolve();
+    if (target_->smoothing()) smoothing_->apply(target_->sceneTexture(), width_, height_);
     meshes_->forgetUnused();
     for (auto& overlay : overlays_) overlay->begin(width_, height_);
     overlaysOpen_ = true;

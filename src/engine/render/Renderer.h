@@ -20,6 +20,7 @@
 
 namespace hb::engine {
 
+class EdgeSmoothing;
 class FrameTarget;
 class MeshLibrary;
 class OffscreenContext;
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<FrameTarget> target_;
     std::unique_ptr<MeshLibrary> meshes_;
     std::unique_ptr<SceneDrawer> drawer_;
+    std::unique_ptr<EdgeSmoothing> smoothing_;
     std::vector<std::shared_ptr<FrameOverlay>> overlays_;
 };
 

@@ -82,6 +82,7 @@ int Shader::location(const char* name) {
 
 void Shader::set(const char* name, int v) { glUniform1i(location(name), v); }
 void Shader::set(const char* name, float v) { glUniform1f(location(name), v); }
+void Shader::set(const char* name, const Vec2& v) { glUniform2fv(location(name), 1, glm::value_ptr(v)); }
 void Shader::set(const char* name, const Vec3& v) { glUniform3fv(location(name), 1, glm::value_ptr(v)); }
 void Shader::set(const char* name, const Vec4& v) { glUniform4fv(location(name), 1, glm::value_ptr(v)); }
 void Shader::set(const char* name, const Mat4& m) {
