@@ -35,7 +35,18 @@ void ParkingManager::kinemate() {
     if (Rigidbody* rb = Controller->rigidbody()) rb->isKinematic = true;
 }
 
-void ParkingManager::complete() { LevelReports::levelComplete(); }
+void ParkingManager::complete() { reportComplete(); }
+
+// The bay completes its level once. Every covered frame issues another delayed completion; once
+// the level is complete they would pay again and stop time again as soon as the next level's
+// loading screen lets time run, and that load would never finish.
+void ParkingManager::reportComplete() {
+    if (reported_) return;
+    reported_ = true;
+    FinisheD = true;
+    cancelInvoke("complete");
+    LevelReports::levelComplete();
+}
 
 void ParkingManager::setMarking(const Color& c) {
     if (ParkRenderer) ParkRenderer->material.setColor("_Color", c);
@@ -61,10 +72,7 @@ void ParkingManager::update() {
         const float left = endTime - Time::time();
         const int remaining = left > 0 ? static_cast<int>(std::trunc(left)) : 0;
         CountDownText->text = std::to_string(remaining);
-        if (remaining == 0) {
-            LevelReports::levelComplete();
-            FinisheD = true;
-        }
+        if (remaining == 0) reportComplete();
         return;
     }
     if (TimerCountMen) TimerCountMen->setActive(false);

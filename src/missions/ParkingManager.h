@@ -40,6 +40,8 @@ public:
 private:
     Routine startUp();
     void setMarking(const Color& c);
+    void reportComplete();
+    bool reported_ = false;
 };
 
 }  // namespace hb

@@ -18,7 +18,13 @@ void iamDown::onCollisionEnter(const Collision& collision) {
     invoke("fail", 3.0f);
 }
 
-void iamDown::fail() { LevelReports::levelFailed(); }
+// The first crate to fall fails the level; the others that fell with it are silenced, or they
+// would fail the level again once the replay's loading screen lets time run, and the replay
+// would never load.
+void iamDown::fail() {
+    for (iamDown* crate : findObjectsOfType<iamDown>()) crate->cancelInvoke("fail");
+    LevelReports::levelFailed();
+}
 
 void iamDown::describe(Describer<iamDown>& d) {
     d.field("resetbtn", &iamDown::resetbtn);

@@ -159,6 +159,22 @@ TEST(Cargo, OnTheGroundItFailsTheLevelThreeSecondsLaterOnce) {
     EXPECT_EQ(w.failures, 1);
 }
 
+TEST(Cargo, CratesFallingTogetherFailTheLevelOnce) {
+    CargoWorld w("env");
+    GameObject& second = object("Box2", &w.cargo->transform.parent()->gameObject(), {2, 3.2f, 0});
+    second.tag = "cargo";
+    second.addComponent<BoxCollider>();
+    second.addComponent<Rigidbody>();
+    second.addComponent<iamDown>();
+    ASSERT_TRUE(w.runUntil([&] { return w.cargo->compareTag("change") && second.compareTag("change"); }, 3));
+    w.run(3.5f);
+    EXPECT_EQ(w.failures, 1);
+    // The replay's loading screen lets time run: the other crate stays silent.
+    Time::setTimeScale(1);
+    w.run(5);
+    EXPECT_EQ(w.failures, 1);
+}
+
 TEST(Cargo, TouchingAnythingButTheGroundDoesNothing) {
     CargoWorld w("Untagged");
     w.run(5);

@@ -107,6 +107,11 @@ TEST_F(TruckBay, BothTriggersCoveredCountDownToOneCompletion) {
     // However many frames follow while the level stands completed.
     run(6);
     EXPECT_EQ(completions, 1);
+    // Next: the loading screen lets time run again; the completions issued while the truck
+    // stood covered must not pay again.
+    Time::setTimeScale(1);
+    run(5);
+    EXPECT_EQ(completions, 1);
 }
 
 TEST_F(TruckBay, LessThanBothTriggersWithACoupledTrailerStaysRed) {
