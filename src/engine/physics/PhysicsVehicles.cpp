@@ -115,7 +115,7 @@ void applySettings(btWheelInfo& info, const WheelCollider& w, const WheelMount& 
     info.m_wheelsDampingRelaxation = info.m_wheelsDampingCompression;
     info.m_maxSuspensionForce = 1e12f;
     info.m_frictionSlip = std::max(w.friction, 0.0f);
-    info.m_rollInfluence = 0.1f;
+    info.m_rollInfluence = std::max(w.rollInfluence, 0.0f);
     info.m_steering = w.steerAngle * math::kDeg2Rad;
     // Bullet lets a driving wheel ignore its brake: a braked wheel does not drive.
     const float brake = std::max(w.brakeTorque, 0.0f);
