@@ -2,6 +2,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsInternal.h"
@@ -23,20 +24,51 @@ PairKey keyOf(const ColliderRec* x, const ColliderRec* y) {
 
 // The objects that hear about a collider: its own and, when it is a part of a body on another
 // object, the body's.
-std::vector<GameObject*> receiversOf(const ColliderRec& c) {
-    std::vector<GameObject*> out{&c.collider->gameObject()};
-    if (c.body && &c.body->rigidbody->gameObject() != out[0])
-        out.push_back(&c.body->rigidbody->gameObject());
+struct Receivers {
+    GameObject* objects[2] = {nullptr, nullptr};
+    int count = 0;
+};
+Receivers receiversOf(const ColliderRec& c) {
+    Receivers out;
+    out.objects[out.count++] = &c.collider->gameObject();
+    if (c.body && &c.body->rigidbody->gameObject() != out.objects[0])
+        out.objects[out.count++] = &c.body->rigidbody->gameObject();
     return out;
+}
+
+// Lists of components kept between reports so delivering one allocates nothing; one per level
+// of reports sent from inside a report's hook.
+struct ComponentLists {
+    std::deque<std::vector<std::shared_ptr<Component>>> levels;  // grows without moving
+    std::size_t depth = 0;
+};
+ComponentLists& componentLists() {
+    static ComponentLists lists;
+    return lists;
 }
 
 template <class F>
 void tellObjects(const ColliderRec& c, const char* hook, F&& call) {
     World& world = World::current();
-    for (GameObject* go : receiversOf(c)) {
+    const Receivers receivers = receiversOf(c);
+    ComponentLists& lists = componentLists();
+    if (lists.levels.size() <= lists.depth) lists.levels.resize(lists.depth + 1);
+    const std::size_t level = lists.depth++;
+    struct Leave {
+        ComponentLists& lists;
+        std::size_t level;
+        ~Leave() {
+            lists.levels[level].clear();
+            --lists.depth;
+        }
+    } leave{lists, level};
+    for (int r = 0; r < receivers.count; ++r) {
+        GameObject* go = receivers.objects[r];
         if (go->destroyed() && !go->activeInHierarchy()) continue;
         if (!go->activeInHierarchy()) continue;
-        const auto components = go->components();  // a hook may add or remove components
+        // A copy: a hook may add or remove components.
+        auto& components = lists.levels[level];
+        components.assign(go->components().begin(), go->components().end());
         for (const auto& comp : components) {
             if (!comp->state().awoken || comp->state().destroyed) continue;
             world.guard(*comp, hook, [&] { call(*comp); });
@@ -301,13 +333,16 @@ void PhysicsWorld::Impl::deliverReports() {
             it->second.entered = p.entered;
         }
     }
-    pairs = now;
+    std::vector<PairKey> keys;
+    keys.reserve(now.size());
+    for (auto& [key, unused] : now) keys.push_back(key);
+    pairs = std::move(now);
 
     for (const PairState& p : exits) {
         if (p.trigger) deliverTrigger(p, Exit);
         else deliverCollision(p, Exit, nullptr);
     }
-    for (auto& [key, unused] : now) {
+    for (const PairKey& key : keys) {
         auto it = pairs.find(key);
         if (it == pairs.end()) continue;  // one of the two left during an earlier report
         const Touch* touch = nullptr;
