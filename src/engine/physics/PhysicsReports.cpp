@@ -116,11 +116,23 @@ bool isTriggerObject(const btCollisionObject* o) {
     return w && w->collider && w->collider->trigger;
 }
 
+bool centreInsideBox(const btVector3& point, const btConvexShape* shape, const btTransform& at) {
+    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const btVector3 inner = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithoutMargin();
+    const btVector3 local = at.invXform(point);
+    return btFabs(local.x()) <= inner.x() && btFabs(local.y()) <= inner.y() &&
+           btFabs(local.z()) <= inner.z();
+}
+
 // Whether two convex shapes overlap, margins included. The distance test alone answers it; the
 // penetration depth, the dear part of Bullet's contact search, is only asked for when the
 // distance test gives up.
 bool convexOverlap(const btConvexShape* s0, const btTransform& t0, const btConvexShape* s1,
                    const btTransform& t1) {
+    // Most trigger pairs have one deep inside the other (a passenger in a bus stop): a piece
+    // whose centre lies within a box's inner core overlaps it for certain.
+    if (centreInsideBox(t0.getOrigin(), s1, t1) || centreInsideBox(t1.getOrigin(), s0, t0))
+        return true;
     btGjkEpaSolver2::sResults r;
     btVector3 guess = t1.getOrigin() - t0.getOrigin();
     if (guess.fuzzyZero()) guess = btVector3(1, 0, 0);
