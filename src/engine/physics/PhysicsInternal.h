@@ -147,6 +147,23 @@ struct Touch {
     std::vector<bool> aIsBody0;
 };
 
+// Bullet's dispatcher, except that a trigger's pairs only ask whether the two overlap: a
+// trigger reports no contact points, so the cost of working them out is saved. The overlaps
+// found in a step wait here for the reports.
+struct TriggerOverlap {
+    const btCollisionObject* a = nullptr;
+    int partA = -1;
+    const btCollisionObject* b = nullptr;
+    int partB = -1;
+};
+class ReportDispatcher : public btCollisionDispatcher {
+public:
+    explicit ReportDispatcher(btCollisionConfiguration* config);
+    void dispatchAllCollisionPairs(btOverlappingPairCache* pairCache, const btDispatcherInfo& info,
+                                   btDispatcher* dispatcher) override;
+    std::vector<TriggerOverlap> triggerOverlaps;
+};
+
 class PairFilter : public btOverlapFilterCallback {
 public:
     explicit PairFilter(PhysicsWorld::Impl& impl) : impl_(impl) {}
@@ -165,7 +182,7 @@ struct PhysicsWorld::Impl {
     ~Impl();
 
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    physics::ReportDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
