@@ -13,6 +13,7 @@ void WheelCollider::describe(Describer<WheelCollider>& d) {
     d.field("suspensionSpring", &WheelCollider::suspensionSpring);
     d.field("suspensionDamper", &WheelCollider::suspensionDamper);
     d.field("friction", &WheelCollider::friction);
+    d.field("rollInfluence", &WheelCollider::rollInfluence);
     d.field("motorTorque", &WheelCollider::motorTorque);
     d.field("brakeTorque", &WheelCollider::brakeTorque);
     d.field("steerAngle", &WheelCollider::steerAngle);

@@ -27,6 +27,9 @@ public:
     float suspensionSpring = 35000;   // newtons per metre
     float suspensionDamper = 4500;    // newton seconds per metre
     float friction = 1.2f;            // tyre grip coefficient
+    // How much of the tyres' sideways grip tips the body over in a turn: 1 acts at the road, as
+    // on a real vehicle; smaller values act nearer the centre of mass and keep the body flatter.
+    float rollInfluence = 0.1f;
     float motorTorque = 0;            // newton metres, positive drives forward
     float brakeTorque = 0;            // newton metres
     float steerAngle = 0;             // degrees, positive turns right

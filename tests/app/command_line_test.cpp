@@ -3,7 +3,8 @@
 
 #include <unistd.h>
 
-#include <cstdio>
+#include "support/RunProgram.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,16 +26,10 @@ class CommandLine : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(CommandLine, OpensWhatItIsAskedOrSaysWhatIsWrong) {
     const auto& c = GetParam();
-    const std::string cmd = std::string("HAULBAY_QUIET=1 ") + HAULBAY_BINARY +
-                            " --headless --prefs :memory: --seconds 0.5 " + c.arguments + " 2>&1";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buf[512];
-    while (fgets(buf, sizeof buf, pipe)) out += buf;
-    const int status = pclose(pipe);
-    EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << out;
-    EXPECT_NE(out.find(c.mustPrint), std::string::npos) << out;
+    const auto run = hb::test::runCommand(std::string("HAULBAY_QUIET=1 ") + HAULBAY_BINARY +
+                                          " --headless --prefs :memory: --seconds 0.5 " + c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+    EXPECT_NE(run.output.find(c.mustPrint), std::string::npos) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(

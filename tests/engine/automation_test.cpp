@@ -1,7 +1,8 @@
 // The automation runner's contract with testers: the closing line and the exit codes.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include "support/RunProgram.h"
+
 #include <fstream>
 #include <string>
 
@@ -20,16 +21,10 @@ TEST_P(Automation, EndsWithItsExitCodeAndLine) {
     const auto& c = GetParam();
     const std::string path = ::testing::TempDir() + "/" + c.name + ".hbs";
     std::ofstream(path) << c.script;
-    const std::string cmd = std::string("HAULBAY_QUIET=1 ") + HAULBAY_BINARY + " --headless --prefs :memory: --script " +
-                            path + " 2>&1";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buf[512];
-    while (fgets(buf, sizeof buf, pipe)) out += buf;
-    const int status = pclose(pipe);
-    EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << out;
-    EXPECT_NE(out.find(c.mustPrint), std::string::npos) << out;
+    const auto run = hb::test::runCommand(std::string("HAULBAY_QUIET=1 ") + HAULBAY_BINARY +
+                                          " --headless --prefs :memory: --script " + path);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+    EXPECT_NE(run.output.find(c.mustPrint), std::string::npos) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(

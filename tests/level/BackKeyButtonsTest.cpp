@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "level/BackKeyButtons.h"
 #include "platform/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ TEST(BackKey, PressesTheFirstButtonAPlayerCouldPress) {
     escape();
     EXPECT_EQ(pause.pressCount(), 1);
     EXPECT_EQ(resume.pressCount(), 0);
-    // Paused: the pause button is hidden, the panel's resume button answers.
-    pauseObject.setActive(false);
+    // Paused: the driving controls fade out, the panel's resume button answers.
+    pauseObject.addComponent<hb::CanvasGroup>().alpha = 0;
     escape();
     EXPECT_EQ(resume.pressCount(), 1);
     // A result panel whose buttons are locked: nothing is pressed.

@@ -7,25 +7,15 @@
 #include <fstream>
 #include <string>
 
+#include "support/RunProgram.h"
+
 namespace {
 
-struct GameRun {
-    int exitCode;
-    std::string output;
-};
-
-GameRun play(const std::string& dir, const std::string& name, const std::string& script) {
+hb::test::ProgramRun play(const std::string& dir, const std::string& name, const std::string& script) {
     const std::string path = dir + "/" + name + ".hbs";
     std::ofstream(path) << script;
-    const std::string cmd = "HAULBAY_QUIET=1 XDG_STATE_HOME=" + dir + " " + HAULBAY_BINARY +
-                            " --headless --prefs " + dir + "/prefs.sqlite --script " + path + " 2>&1";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return {-1, "cannot start the game"};
-    std::string out;
-    char buf[512];
-    while (fgets(buf, sizeof buf, pipe)) out += buf;
-    const int status = pclose(pipe);
-    return {WEXITSTATUS(status), out};
+    return hb::test::runCommand("HAULBAY_QUIET=1 XDG_STATE_HOME=" + dir + " " + HAULBAY_BINARY +
+                                " --headless --prefs " + dir + "/prefs.sqlite --script " + path);
 }
 
 TEST(Restart, ConsentIsAskedOnceAndSettingsAreKept) {
@@ -33,7 +23,7 @@ TEST(Restart, ConsentIsAskedOnceAndSettingsAreKept) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
 
-    const GameRun first = play(dir, "first", R"(frames 1
+    const hb::test::ProgramRun first = play(dir, "first", R"(frames 1
 expect scene consent
 expect active /Canvas/PrivacyPenal true
 click /Canvas/PrivacyPenal/RejectButton
@@ -49,7 +39,7 @@ call SettingPanel.QualityIndex
 )");
     ASSERT_EQ(first.exitCode, 0) << first.output;
 
-    const GameRun second = play(dir, "second", R"(frames 1
+    const hb::test::ProgramRun second = play(dir, "second", R"(frames 1
 expect scene consent
 expect active /Canvas/PrivacyPenal false
 expect pref "GDPRPenal" 1

@@ -3,7 +3,10 @@
 // passengers expect, every level has a spawn point and a goal, and every coach drives.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -63,6 +66,47 @@ TEST(GameplaySceneFiles, CommittedFilesMatchTheLevelDescriptions) {
     const std::string cmd = "python3 " + kSource + "/tools/levelgen/build.py --check --assets " + kAssets;
     EXPECT_EQ(std::system(cmd.c_str()), 0) << "run: python3 tools/levelgen/build.py";
 }
+
+// A level description the game could not play is refused with a message naming the level and
+// the fault, and nothing is written.
+struct BadLevel {
+    const char* name;
+    const char* edit;      // Python statement on `d`, the level 6 description (a bus level)
+    const char* message;   // part of the expected message
+};
+
+class RefusedLevel : public ::testing::TestWithParam<BadLevel> {};
+
+TEST_P(RefusedLevel, IsNamedAndNothingIsWritten) {
+    namespace fs = std::filesystem;
+    const BadLevel& c = GetParam();
+    const fs::path dir = fs::path(::testing::TempDir()) / ("levelgen_" + std::string(c.name));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "levels");
+    for (const auto& e : fs::directory_iterator(kAssets + "/levels")) fs::copy(e.path(), dir / "levels");
+    const std::string edit = "python3 -c \"import json; p='" + (dir / "levels/level06.json").string() +
+                             "'; d=json.load(open(p)); " + c.edit + "; json.dump(d, open(p, 'w'))\"";
+    ASSERT_EQ(std::system(edit.c_str()), 0);
+    const std::string out = (dir / "out.txt").string();
+    const std::string cmd = "python3 " + kSource + "/tools/levelgen/build.py --assets " + dir.string() + " 2>" + out;
+    EXPECT_NE(std::system(cmd.c_str()), 0);
+    std::ifstream in(out);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("level06.json"), std::string::npos) << text;
+    EXPECT_NE(text.find(c.message), std::string::npos) << text;
+    EXPECT_FALSE(fs::exists(dir / "scenes/gameplay.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelGenerator, RefusedLevel,
+    ::testing::Values(
+        BadLevel{"seatNoCoachHas", "d['stops'][0]['passengers'][0]['seat'] = 12", "seat 12 is not 0 to 9"},
+        BadLevel{"leavesAtAnEarlierStop", "d['stops'][0]['passengers'][0]['leaveAt'] = 1", "must be a later stop"},
+        BadLevel{"stopWhoseDoorNeverCloses", "d['stops'].append({'at': [2.5, 180], 'yaw': 0})",
+                 "stop 2 has nobody boarding or leaving"},
+        BadLevel{"noStops", "d['stops'] = []", "needs at least one stop"},
+        BadLevel{"unknownKind", "d['kind'] = 'boat'", "kind must be"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameplayScene, CoachesAreBuiltAsLevelSetupAndTheBaysExpect) {
     GameObject* holder = root("Vehicles");

@@ -5,29 +5,15 @@
 #include <cstdio>
 #include <string>
 
-#include <sys/wait.h>
+#include "support/RunProgram.h"
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-ProgramRun play(const std::string& script) {
+hb::test::ProgramRun play(const std::string& script) {
     const std::string source = HAULBAY_SOURCE_DIR;
-    const std::string line = std::string("HAULBAY_QUIET=1 '") + HAULBAY_BINARY +
-                             "' --headless --prefs :memory: --assets '" + source +
-                             "/tests/vehicle/assets' --script '" + source + "/tests/vehicle/scripts/" +
-                             script + "' 2>&1";
-    ProgramRun run;
-    FILE* pipe = popen(line.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return hb::test::runCommand(std::string("HAULBAY_QUIET=1 '") + HAULBAY_BINARY + "' --headless --prefs :memory: --assets '" +
+                                source + "/tests/vehicle/assets' --script '" + source + "/tests/vehicle/scripts/" + script +
+                                "'");
 }
 
 // The lines `print` wrote ("NAME = VALUE").
@@ -47,16 +33,16 @@ std::string printed(const std::string& output) {
 }  // namespace
 
 TEST(DriveCommand, DrivesThereAndBackAndTheSameRunEndsInTheSamePlace) {
-    const ProgramRun first = play("drive.hbs");
+    const hb::test::ProgramRun first = play("drive.hbs");
     EXPECT_EQ(first.exitCode, 0) << first.output;
     EXPECT_NE(first.output.find("4 passed, 0 failed"), std::string::npos) << first.output;
-    const ProgramRun second = play("drive.hbs");
+    const hb::test::ProgramRun second = play("drive.hbs");
     ASSERT_NE(printed(first.output), "") << first.output;
     EXPECT_EQ(printed(first.output), printed(second.output));
 }
 
 TEST(DriveCommand, FailsTheLineAfterSixtySecondsOrWhenTheGameTakesOverAndGoesOn) {
-    const ProgramRun run = play("drive_timeout.hbs");
+    const hb::test::ProgramRun run = play("drive_timeout.hbs");
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.output.find("FAIL line 4: drive /FarAway: not there after 60 s"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("FAIL line 11: drive /Goal: the game took the vehicle over"), std::string::npos)
@@ -66,7 +52,7 @@ TEST(DriveCommand, FailsTheLineAfterSixtySecondsOrWhenTheGameTakesOverAndGoesOn)
 }
 
 TEST(DriveCommand, NoCurrentVehicleStopsTheScriptWithAMessage) {
-    const ProgramRun run = play("drive_errors.hbs");
+    const hb::test::ProgramRun run = play("drive_errors.hbs");
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.output.find("ERROR line 3"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("no current vehicle"), std::string::npos) << run.output;

@@ -81,6 +81,9 @@ def main():
     assets = os.path.normpath(args.assets)
     try:
         files = outputs(assets)
+    except levels.LevelError as e:
+        print(f"levelgen: {e}", file=sys.stderr)
+        return 2
     except (OSError, KeyError, ValueError) as e:
         print(f"levelgen: cannot build the levels: {e}", file=sys.stderr)
         return 2

@@ -244,7 +244,52 @@ def route_points(desc, cut=12.0):
     return obj("Route", children=pts or None)
 
 
+SEATS_EVERY_COACH_HAS = 10
+
+
+class LevelError(ValueError):
+    pass
+
+
+def check(index, desc):
+    """Refuses a description the game could not play, naming the level and what is wrong."""
+    where = f"level{index + 1:02d}.json"
+    if desc.get("kind") not in ("truck", "bus"):
+        raise LevelError(f"{where}: kind must be \"truck\" or \"bus\"")
+    for key in ("origin", "spawn", "roads"):
+        if key not in desc:
+            raise LevelError(f"{where}: missing \"{key}\"")
+    if not desc["roads"] or len(desc["roads"][0]) < 2:
+        raise LevelError(f"{where}: the first road needs at least two points")
+    if desc["kind"] == "truck":
+        for key in ("trailer", "bay"):
+            if key not in desc:
+                raise LevelError(f"{where}: a truck level needs a \"{key}\"")
+        return
+    stops = desc.get("stops") or []
+    if not stops:
+        raise LevelError(f"{where}: a bus level needs at least one stop")
+    leaving = [0] * len(stops)
+    for i, s in enumerate(stops):
+        for k, p in enumerate(s.get("passengers", [])):
+            seat = p.get("seat", -1)
+            if not 0 <= seat < SEATS_EVERY_COACH_HAS:
+                raise LevelError(f"{where}: stop {i + 1}, passenger {k + 1}: seat {seat} is not 0 to "
+                                 f"{SEATS_EVERY_COACH_HAS - 1} (every coach has those)")
+            if "leaveAt" in p:
+                if not i + 1 < p["leaveAt"] <= len(stops):
+                    raise LevelError(f"{where}: stop {i + 1}, passenger {k + 1}: leaveAt {p['leaveAt']} must be a "
+                                     f"later stop (up to {len(stops)})")
+                leaving[p["leaveAt"] - 1] += 1
+    for i, s in enumerate(stops):
+        # The door closes when the last passenger sits or has left: a stop with neither would
+        # keep the bus standing there for good.
+        if not s.get("passengers") and not leaving[i]:
+            raise LevelError(f"{where}: stop {i + 1} has nobody boarding or leaving, so its door never closes")
+
+
 def level(index, desc):
+    check(index, desc)
     here = f"/Levels/Level{index + 1:02d}"
     kind_items = truck_items(desc, here) if desc["kind"] == "truck" else bus_items(desc, here)
     origin = desc["origin"]

@@ -11,10 +11,16 @@ BAY_LENGTH = 25.0   # a coach with its trailer fits inside
 BAY_WIDTH = 5.0
 
 
+def marker(color, icon):
+    """Shows its object on the minimap."""
+    return {"type": "MinimapMarker", "color": color, "icon": icon}
+
+
 def truck_bay():
     """Marking with two triggers: the front one for the coach, the rear one for the trailer."""
     return obj("TruckBay", tag="ParkPlace", components=when("missions", {
-        "type": "ParkingManager", "canLoadinnn": True, "ParkRenderer": "Marking/Lines"}) or None, children=[
+        "type": "ParkingManager", "canLoadinnn": True, "ParkRenderer": "Marking/Lines"}) + [marker("#3aff5a", "bay")],
+        children=[
         obj("Marking", children=[
             shape("Lines", "baymarking", [0, 0.03, 0], [BAY_WIDTH, 1, BAY_LENGTH], "#ff0000", unlit=True),
             shape("Board", "box", [0, 2.5, BAY_LENGTH / 2 + 1.0], [BAY_WIDTH, 1.2, 0.15], "#1f5fbf"),
@@ -44,7 +50,7 @@ def bus_stop(length=14.0, width=4.0):
     return obj("BusStop", scale=[width, 1, length], components=[
         box_collider([2.0 * sx, 2.5, 4.0 * sz], center=[0, 1.25, 0], trigger=True),
         renderer("baymarking", "#ffffff", unlit=True, tint="#ffd21a"),
-    ] + when("missions", {"type": "parkManager", **PARKING_WINDOWS}), children=[
+    ] + when("missions", {"type": "parkManager", **PARKING_WINDOWS}) + [marker("#ffd21a", "stop")], children=[
         shape("Sign", "arrow", [0, 4.5, 0], [2.0 * sx, 1.0, 3.0 * sz], "#ffd21a", unlit=True),
     ])
 
@@ -115,7 +121,7 @@ def destination(size):
     cam_at = [0, 12, -28]
     return obj("Destination", components=[box_collider(size, center=[0, size[1] / 2, 0], trigger=True)] + when(
         "missions", {"type": "DestinationManager", "fireWorks": "Fireworks", "DestinationCamra": "ArrivalCamera",
-                     "Tag": "Player"}),
+                     "Tag": "Player"}) + [marker("#ff5a3a", "flag")],
                children=[
                    shape("Gate", "box", [0, size[1] + 0.5, 0], [size[0], 0.8, 0.3], "#d9412b", unlit=True),
                    shape("Fireworks", "sphere", [0, 14, 0], [6, 6, 6], "#ffcc33", unlit=True),

@@ -39,9 +39,8 @@ def vehicle_instance(v):
             "onOverturned": [{"target": "/GameManager", "op": "levelfailSound"}],
             "onLevelFailed": [{"target": "/GameManager", "op": "levelFailed"}]}
     if systems.on("missions"):
-        comps["gateManager"] = {"driveCamera": "/Main Camera", "gateButton": "/Canvas/DriveCanvas/DoorButton",
-                                "gateImage": "/Canvas/DriveCanvas/DoorButton",
-                                "controlCanvas": "/Canvas/DriveCanvas"}
+        # The door button and its hint ride with the coach (its action camera's canvas).
+        comps["gateManager"] = {"driveCamera": "/Main Camera", "controlCanvas": "/Canvas/DriveCanvas"}
         comps["trailerAttached"] = {"mCamera": "/Main Camera"}
     if comps:
         o["overrides"] = {"": {"components": comps}}
@@ -70,7 +69,7 @@ def level_run():
         obj("GameManager", components=[
             {"type": "AudioSource", "loop": True, "playOnAwake": False, "volume": 0.6},
             {"type": "GameManager", "mgameEmpire": "gameEmpire", "mAudioSource": "/GameManager",
-             "bgMusic": "gameplayMusic", "levelCompleteSound": "levelComplete", "levelFailedSound": "levelFailed",
+             "levelCompleteSound": "levelComplete", "levelFailedSound": "levelFailed",
              "mTimeManager": "/TimeManager", "mPlayerPosManager": "/LevelSetup",
              "cashEarn": f"{c}/CompletePanel/Reward", "objText": f"{c}/ObjectivePanel/Objective",
              "pauseMenu": f"{c}/PausePanel", "levelFailedMenu": f"{c}/FailedPanel",
@@ -84,7 +83,8 @@ def level_run():
              "playerPositions": [f"/SpawnPoints/Spawn{i + 1:02d}" for i in range(LEVEL_COUNT)],
              "levelItems": [f"/Levels/Level{i + 1:02d}" for i in range(LEVEL_COUNT)],
              "playerHolder": "/Vehicles", "blockOut": f"{c}/BlockOut"},
-            dict({"type": "TruckSwitchManager", "CarCam": "/Main Camera",
+            dict({"type": "TruckSwitchManager", "CarCam": "/Main Camera", "map": f"{c}/Hud/Minimap",
+                  "target": f"{c}/Hud/Minimap", "compassTaget": f"{c}/Hud/Minimap/Compass",
                   "allOutLIne": [f"{c}/PausePanel/ControlModes/{n}" for n in ("ModeButtons", "ModeWheel", "ModeTilt")],
                   "p1": "/Vehicles/p1", "p2": "/Vehicles/p2", "p3": "/Vehicles/p3", "p4": "/Vehicles/p4",
                   "p5": "/Vehicles/p5"}, **({"mBusFinder": "/LevelRun"} if systems.on("missions") else {})),
@@ -94,6 +94,17 @@ def level_run():
             {"type": "TimeManager", "mgameEmpire": "gameEmpire", "mGameManager": "/GameManager",
              "timeText": f"{c}/Hud/Clock", "tickSound": "/TimeManager", "tickSoundStartAt": 10}]),
         obj("VehicleSettings", components=[{"type": "VehicleSettings"}]),
+        # The level music on its own source, so the run controller's source is free for the
+        # result jingles; the settings controller applies "Sound" and "Music" every frame.
+        obj("GameplayMusic", tag="BGMusic", components=[
+            {"type": "AudioSource", "clip": "gameplayMusic", "loop": True, "playOnAwake": False, "volume": 0.6}]),
+        obj("SettingController", components=[
+            {"type": "AudioSource", "playOnAwake": False},
+            {"type": "SettingController", "GamePlayClip": "gameplayMusic", "BgMusicValume": 0.6,
+             "OnButtonPressSource": ".", "ButtonPressClip": "click"}]),
+        # Escape pauses while driving and resumes while paused.
+        obj("BackKeys", components=[{"type": "BackKeyButtons", "buttons": [
+            f"{c}/DriveCanvas/PauseButton", f"{c}/PausePanel/Resume"]}]),
     ]
 
 

@@ -62,10 +62,19 @@ def result_buttons(wired, y=-200, with_restart=True):
     return out
 
 
-def loading_screen(name, scene_index, wired, text="Loading..."):
-    bars = [image(f"Bar{i}", "#ffd21a", (-330 + i * 165, -220), (150, 24)) for i in range(5)]
+def loading_screen(name, scene_index, wired, text="Loading...", progress=False):
+    """A loading screen, switched off until a panel's button switches it on. The bar screen
+    (LoadingManager) fills five bars in turn and opens its scene 5 s after the data is ready;
+    the progress screen (laodingScene) follows the load with one bar and opens at once."""
+    if progress:
+        bars = [image("Bar0", "#ffd21a", (0, -220), (820, 24), extra=None)]
+        bars[0]["components"][1]["fillAmount"] = 0
+    else:
+        bars = [image(f"Bar{i}", "#ffd21a", (-330 + i * 165, -220), (150, 24)) for i in range(5)]
     extra = []
-    if wired:
+    if wired and progress:
+        extra = [{"type": "laodingScene", "LoadingSceneIndex": scene_index, "_LoadingBar": f"/Canvas/{name}/Bars/Bar0"}]
+    elif wired:
         extra = [{"type": "LoadingManager", "LoadingSceneIndex": scene_index, "wait": 0.2,
                   "LoadingBars": [f"/Canvas/{name}/Bars/Bar{i}" for i in range(5)]}]
     return image(name, "#0b0f14", stretch=True, active=False, extra=extra, children=[
@@ -78,14 +87,10 @@ def loading_screen(name, scene_index, wired, text="Loading..."):
 def drive_controls(systems):
     """The on-screen driving controls; hidden whenever a panel or a stop takes the screen."""
     lv, ms = systems["level"], systems["missions"]
-    door_extra = []
     return obj("DriveCanvas", tag="driveCanvas", components=[rect(stretch=True), {"type": "CanvasGroup"}],
                children=[
                    button("PauseButton", "II", (-60, -50), (80, 80), anchor=(1, 1),
                           on_click=[call("/GameManager", "pauseGame")] if lv else None, color="#30343a"),
-                   button("DoorButton", "Door", (90, 170), (150, 90), anchor=(0, 0),
-                          on_click=[call("/LevelRun", "pressMe")] if ms else None, color="#2f9e4a",
-                          sprite="doorClosed", extra=door_extra),
                    button("reset", "Reset", (90, 60), (150, 70), anchor=(0, 0),
                           on_click=[call("/LevelRun", "resetMe")] if ms else None, color="#c05a1a"),
                    label("Hint", "W/S drive and reverse, A/D steer, Space handbrake", (0, 24), (900, 36),
@@ -103,6 +108,17 @@ def control_mode_buttons(lv):
                           on_click=[call(ts, op)] if lv else None,
                           extra=[{"type": "Outline", "effectColor": "#ffd21a", "effectDistance": [4, -4]}]))
     return obj("ControlModes", components=[rect((0, -40), (800, 100))], children=out)
+
+
+def minimap():
+    """The map in the top-left corner: it follows the coach; stops, bays and trailers carry
+    markers, made from the hidden "MMButtonItem" template."""
+    return image("Minimap", "#10182280", (130, -130), (220, 220), anchor=(0, 1), extra=[
+        {"type": "Minimap", "size": 260, "compass": "/Canvas/Hud/Minimap/Compass",
+         "markerItem": "/Canvas/Hud/Minimap/MMButtonItem"}], children=[
+        obj("Compass", components=[rect((90, 90), (28, 28)), {"type": "MinimapCompass"}]),
+        image("MMButtonItem", "#ffd21a", (0, 0), (12, 12), active=False),
+    ])
 
 
 def canvas(systems):
@@ -124,6 +140,7 @@ def canvas(systems):
     return obj("Canvas", components=[{"type": "Canvas"}, rect(stretch=True)], children=[
         drive_controls(systems),
         obj("Hud", components=[rect(stretch=True)], children=[
+            minimap(),
             image("ClockBack", "#000000a0", (0, -40), (220, 60), anchor=(0.5, 1)),
             label("Clock", "00:00", (0, -40), (220, 60), font=36, anchor=(0.5, 1)),
             label("Warning", "Couple the trailer first!", (0, 160), (900, 60), font=40, color="#ff5a3a",
@@ -147,6 +164,6 @@ def canvas(systems):
         image("BlockOut", "#000000", stretch=True, active=False,
               children=[label("Text", "Get ready...", (0, 0), (600, 60), font=36)]),
         loading_screen("HomeLoading", 2, lv),
-        loading_screen("RestartLoading", 5, lv),
+        loading_screen("RestartLoading", 5, lv, progress=True),
         loading_screen("NextLoading", 5, lv),
     ])

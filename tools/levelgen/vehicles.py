@@ -154,7 +154,7 @@ def cargo_sets(v, levels):
     for i, lv in enumerate(levels):
         pieces = []
         for k, c in enumerate(lv.get("cargo", [])):
-            size = c.get("size", [0.9, 0.8, 0.9])
+            size = c.get("size", [0.7, 1.1, 0.7])
             pieces.append(obj(f"Cargo{k}", tag="cargo",
                               position=[c["at"][0], 0.1 + size[1] / 2, c["at"][1]],
                               components=[{"type": "Rigidbody", "mass": c.get("mass", 120), "angularDrag": 0.2},
@@ -167,7 +167,7 @@ def cargo_sets(v, levels):
 
 def roof_rack(v):
     L, W, H = v["length"], v["width"], v["height"]
-    rail = 0.35
+    rail = 0.25
     parts = [("RailL", [-W / 2 + 0.06, H + rail / 2, 0], [0.12, rail, L - 1.0]),
              ("RailR", [W / 2 - 0.06, H + rail / 2, 0], [0.12, rail, L - 1.0]),
              ("RailFront", [0, H + rail / 2, L / 2 - 0.56], [W, rail, 0.12]),
@@ -246,6 +246,7 @@ def trailer(levels=None):
     return obj("Trailer", tag="Trailer", components=[
         {"type": "Rigidbody", "mass": mass, "drag": 0.05, "angularDrag": 0.5, "centerOfMass": [0, 0.9, 0]},
         box_collider([W, 2.5, L], center=[0, 2.25, 0]),
+        {"type": "MinimapMarker", "color": "#ff7a1a", "icon": "trailer"},
         {"type": "ConfigurableJoint", "anchor": nose,
          "xMotion": 0, "yMotion": 0, "zMotion": 0,
          "angularXMotion": 1, "angularYMotion": 2, "angularZMotion": 1,

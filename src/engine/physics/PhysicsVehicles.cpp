@@ -33,6 +33,10 @@ struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
         if (!owner || owner->body == &self_) return false;
         if (owner->collider && (owner->collider->trigger || owner->collider->body == &self_))
             return false;
+        // Nor a passenger seated in the vehicle.
+        const BodyRec* other = owner->body ? owner->body : owner->collider ? owner->collider->body
+                                                                            : nullptr;
+        if (PhysicsWorld::Impl::carriedBy(other, &self_)) return false;
         if (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
         const int mine = self_.layer & 31, theirs = impl_.layerOf(o) & 31;
         if (!((impl_.layerMask[mine] >> theirs) & 1u)) return false;
@@ -111,7 +115,7 @@ void applySettings(btWheelInfo& info, const WheelCollider& w, const WheelMount& 
     info.m_wheelsDampingRelaxation = info.m_wheelsDampingCompression;
     info.m_maxSuspensionForce = 1e12f;
     info.m_frictionSlip = std::max(w.friction, 0.0f);
-    info.m_rollInfluence = 0.1f;
+    info.m_rollInfluence = std::max(w.rollInfluence, 0.0f);
     info.m_steering = w.steerAngle * math::kDeg2Rad;
     // Bullet lets a driving wheel ignore its brake: a braked wheel does not drive.
     const float brake = std::max(w.brakeTorque, 0.0f);
