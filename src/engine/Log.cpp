@@ -1,7 +1,10 @@
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
+#include <spdlog/details/null_mutex.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
@@ -15,13 +18,38 @@ namespace {
 
 constexpr std::size_t kCaptureLimit = 200000;
 
+// Standard error when nothing asks for every line at once: the lines of a frame go out together
+// at its end (a walking passenger's chatter otherwise costs a write to the terminal per line).
+// Warnings and errors go out at once, with everything before them.
+class FrameStderrSink : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+public:
+    ~FrameStderrSink() override { flush_(); }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        spdlog::memory_buf_t formatted;
+        formatter_->format(msg, formatted);
+        pending_.append(formatted.data(), formatted.size());
+        if (msg.level >= spdlog::level::warn || pending_.size() > (1u << 16)) flush_();
+    }
+    void flush_() override {
+        if (pending_.empty()) return;
+        std::fwrite(pending_.data(), 1, pending_.size(), stderr);
+        std::fflush(stderr);
+        pending_.clear();
+    }
+
+private:
+    std::string pending_;
+};
+
 struct Hub {
     std::shared_ptr<spdlog::logger> logger;
     std::vector<std::string> captured;
     Hub() {
         const char* quiet = std::getenv("HAULBAY_QUIET");
         std::vector<spdlog::sink_ptr> sinks;
-        if (!quiet || std::string(quiet) == "0") sinks.push_back(std::make_shared<spdlog::sinks::stderr_sink_st>());
+        if (!quiet || std::string(quiet) == "0") sinks.push_back(std::make_shared<FrameStderrSink>());
         logger = std::make_shared<spdlog::logger>("haulbay", sinks.begin(), sinks.end());
         logger->set_pattern("[%l] %v");
         logger->flush_on(spdlog::level::warn);
@@ -71,6 +99,8 @@ void configureLog(bool toStderr, const std::string& filePath) {
     h.logger->set_pattern("[%l] %v");
     h.logger->flush_on(spdlog::level::info);
 }
+
+void flushLog() { hub().logger->flush(); }
 
 std::string defaultLogPath() {
     if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state)

@@ -8,5 +8,7 @@ namespace hb::engine {
 void configureLog(bool toStderr, const std::string& filePath);
 // $XDG_STATE_HOME/haulbay/haulbay.log, else ~/.local/state/haulbay/haulbay.log.
 std::string defaultLogPath();
+// Sends out the lines standard error holds back until the end of a frame.
+void flushLog();
 
 }  // namespace hb::engine

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/InputFeed.h"
+#include "engine/LogSinks.h"
 #include "engine/PrefStore.h"
 #include "engine/SceneLoader.h"
 #include "platform/Log.h"
@@ -527,6 +528,7 @@ void World::frame(float unscaledDt) {
     }
     // 6. destroyed objects leave
     runPendingDestroys();
+    flushLog();
 }
 
 // ---- scenes -------------------------------------------------------------------------------
