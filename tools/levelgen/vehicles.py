@@ -16,8 +16,9 @@ SAG = 0.12           # how far the springs give under the vehicle's own weight
 GRAVITY = 9.81
 # A coach's weight rides high: floor, seats, passengers and the roof units. Its centre of mass
 # sits this share of its height above the road, and the tyres' sideways grip tips the body with
-# this much of its lever to the road. Together they keep the autopilot's and a careful driver's
-# corners upright, while full lock at speed, or a house corner taken fast, puts a coach on its side.
+# this much of its lever to the road. Together they keep the autopilot's corners, and full lock
+# up to about 60 km/h, upright, while full lock at 75 km/h or more can roll the tall coaches (p3 to
+# p5) onto their side; p1 and p2 are too low and slow to roll.
 COM_SHARE = 0.3
 ROLL_INFLUENCE = 0.5
 TRAILER_LENGTH = 8.5
