@@ -106,7 +106,9 @@ void busStopFrames(benchmark::State& state) {
     }
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawn"] = renderer.stats().drawn;
-    state.counters["renderers"] = static_cast<double>(world.components().size());
+    int renderers = 0;
+    for (Component* c : world.components()) renderers += dynamic_cast<MeshRenderer*>(c) ? 1 : 0;
+    state.counters["renderers"] = renderers;
     state.SetLabel(Quality::names()[static_cast<std::size_t>(level)]);
 }
 

@@ -4,8 +4,11 @@
 # build/check); run from anywhere.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The more recently built of the two builds.
 game=build/release/haulbay
-[ -x "$game" ] || game=build/check/haulbay
+if [ ! -x "$game" ] || { [ -x build/check/haulbay ] && [ build/check/haulbay -nt "$game" ]; }; then
+  game=build/check/haulbay
+fi
 run() { HAULBAY_QUIET=1 "$game" --headless --prefs :memory: "$@" > /dev/null; }
 run --script docs/shots/menu.hbs
 level_shot() {
@@ -14,5 +17,5 @@ level_shot() {
   run "$@" --script "${TMPDIR:-/tmp}/haulbay-shot.hbs"
 }
 level_shot screenshot-gameplay.png --level 1 --vehicle 1
-level_shot screenshot-bus.png --level 6 --vehicle 1
+run --level 6 --vehicle 1 --script docs/shots/bus.hbs
 ls -l docs/screenshot-*.png

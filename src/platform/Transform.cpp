@@ -54,8 +54,13 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
 }
 
 Mat4 Transform::localToWorld() const {
-    Mat4 local = glm::translate(Mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                 glm::scale(Mat4(1.0f), localScale);
+    // Translation * rotation * scale, written out: the same figures without two full matrix
+    // products (asked for many times a frame, once per level of the hierarchy).
+    Mat4 local = glm::mat4_cast(localRotation);
+    local[0] *= localScale.x;
+    local[1] *= localScale.y;
+    local[2] *= localScale.z;
+    local[3] = Vec4(localPosition, 1.0f);
     if (Transform* p = parent()) return p->localToWorld() * local;
     return local;
 }

@@ -265,26 +265,30 @@ TEST(Quality, LevelsRunFromLowToUltraAndOutOfRangeIsClamped) {
 }
 
 TEST(Shapes, EveryTriangleFacesTheWayItsVerticesPoint) {
-    // Faces wound the wrong way are culled and leave holes; this catches them for every shape.
+    // Faces wound the wrong way are culled and leave holes; this catches them for every shape,
+    // in full detail and in the coarse form drawn far away.
     for (const std::string& name : MeshRenderer::builtInMeshes()) {
-        engine::MeshData m;
-        ASSERT_TRUE(engine::shapes::byName(name, m)) << name;
-        ASSERT_FALSE(m.indices.empty()) << name;
-        int wrong = 0;
-        for (std::size_t t = 0; t < m.indices.size(); t += 3) {
-            const auto& a = m.vertices[m.indices[t]];
-            const auto& b = m.vertices[m.indices[t + 1]];
-            const auto& c = m.vertices[m.indices[t + 2]];
-            Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
-            if (glm::length(face) < 1e-7f) continue;  // the poles of spheres
-            if (glm::dot(face, a.normal + b.normal + c.normal) <= 0) ++wrong;
+        for (bool coarse : {false, true}) {
+            engine::MeshData m;
+            if (coarse && !engine::shapes::coarseByName(name, m)) continue;
+            if (!coarse) ASSERT_TRUE(engine::shapes::byName(name, m)) << name;
+            ASSERT_FALSE(m.indices.empty()) << name;
+            int wrong = 0;
+            for (std::size_t t = 0; t < m.indices.size(); t += 3) {
+                const auto& a = m.vertices[m.indices[t]];
+                const auto& b = m.vertices[m.indices[t + 1]];
+                const auto& c = m.vertices[m.indices[t + 2]];
+                Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+                if (glm::length(face) < 1e-7f) continue;  // the poles of spheres
+                if (glm::dot(face, a.normal + b.normal + c.normal) <= 0) ++wrong;
+            }
+            EXPECT_EQ(wrong, 0) << name;
+            // Unit-sized round the object's origin, so that the object's scale is the size.
+            Vec3 extent{0};
+            for (const auto& v : m.vertices) extent = glm::max(extent, glm::abs(v.position));
+            EXPECT_NEAR(std::max(extent.x, extent.z), 0.5f, 1e-4f) << name;
+            EXPECT_LE(extent.y, name == "capsule" ? 1.0001f : 0.5001f) << name;
         }
-        EXPECT_EQ(wrong, 0) << name;
-        // Unit-sized round the object's origin, so that the object's scale is the size.
-        Vec3 extent{0};
-        for (const auto& v : m.vertices) extent = glm::max(extent, glm::abs(v.position));
-        EXPECT_NEAR(std::max(extent.x, extent.z), 0.5f, 1e-4f) << name;
-        EXPECT_LE(extent.y, name == "capsule" ? 1.0001f : 0.5001f) << name;
     }
 }
 

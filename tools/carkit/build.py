@@ -153,7 +153,11 @@ def scene():
         obj("Sun", rotation=[50, -30, 0], components=[{"type": "Light"}]),
         *test_ground(),
         kit_car(),
-        obj("Help", components=[{"type": "help"}])]}
+        obj("Help", components=[{"type": "help"}]),
+        # The menu's "Sound" setting holds here too.
+        obj("SettingController", components=[
+            {"type": "AudioSource", "playOnAwake": False},
+            {"type": "SettingController", "OnButtonPressSource": ".", "ButtonPressClip": "click"}])]}
 
 
 def main():

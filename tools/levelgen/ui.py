@@ -91,11 +91,6 @@ def drive_controls(systems):
                children=[
                    button("PauseButton", "II", (-60, -50), (80, 80), anchor=(1, 1),
                           on_click=[call("/GameManager", "pauseGame")] if lv else None, color="#30343a"),
-                   # Presses the door like the stop's own door button does; kept for testers'
-                   # scripts that press it here.
-                   button("DoorButton", "Door", (90, 170), (150, 90), anchor=(0, 0),
-                          on_click=[call("/LevelRun", "pressMe")] if ms else None, color="#2f9e4a",
-                          sprite="doorClosed"),
                    button("reset", "Reset", (90, 60), (150, 70), anchor=(0, 0),
                           on_click=[call("/LevelRun", "resetMe")] if ms else None, color="#c05a1a"),
                    label("Hint", "W/S drive and reverse, A/D steer, Space handbrake", (0, 24), (900, 36),

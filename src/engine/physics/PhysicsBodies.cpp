@@ -94,6 +94,50 @@ void PhysicsWorld::Impl::refreshMembership() {
     }
 }
 
+// ---- bodies riding inside other bodies ----------------------------------------------------
+
+void PhysicsWorld::Impl::refreshCarriers() {
+    for (auto& b : bodies) {
+        BodyRec* carrier = nullptr;
+        const GameObject* o = b->rigidbody->gameObject().parent();
+        for (; o && !carrier; o = o->parent())
+            if (auto* rb = o->getComponent<Rigidbody>()) {
+                auto found = bodyOf.find(rb);
+                if (found != bodyOf.end()) carrier = found->second;
+            }
+        if (carrier == b->carrier) continue;
+        b->carrier = carrier;
+        // Bullet asks the pair filter only when two objects first overlap: file the body anew
+        // so a passenger already touching its coach stops meeting it. (A switch to or from
+        // kinematic files the body anew as well.)
+        if (b->body && b->inWorld) {
+            removeFromWorld(*b->body, true);
+            addToWorld(*b->body, true);
+        }
+    }
+    for (auto& b : bodies) {
+        b->depth = 0;
+        for (const BodyRec* c = b->carrier; c; c = c->carrier) ++b->depth;
+    }
+}
+
+bool PhysicsWorld::Impl::carriedBy(const BodyRec* rider, const BodyRec* carrier) {
+    if (!rider || !carrier || !rider->kinematic) return false;
+    int guard = 0;
+    for (const BodyRec* c = rider->carrier; c && guard < 64; c = c->carrier, ++guard)
+        if (c == carrier) return true;
+    return false;
+}
+
+void PhysicsWorld::Impl::followCarrier(BodyRec& b) {
+    if (!b.body || !b.kinematic || !b.carrier || b.moved) return;
+    const Pose pose = poseOf(b.rigidbody->gameObject());
+    if (pose == b.objectPose) return;
+    b.objectPose = pose;
+    b.body->setCenterOfMassTransform(bodyTransform(pose, b.centerOfMass));
+    world.updateSingleAabb(b.body.get());
+}
+
 // ---- stand-alone objects: scenery and triggers ---------------------------------------------
 
 void PhysicsWorld::Impl::removeStandaloneObject(ColliderRec& c) {
@@ -378,7 +422,7 @@ void PhysicsWorld::Impl::syncBodyOut(BodyRec& b) {
     if (!b.body) return;
     Rigidbody& rb = *b.rigidbody;
     btRigidBody& body = *b.body;
-    if (b.kinematic && !b.moved) return;
+    if (b.kinematic && !b.moved) return followCarrier(b);
     if (!b.kinematic) {
         const bool asleep = !body.isActive();
         rb.setSleepingRaw(asleep);

@@ -115,6 +115,10 @@ struct BodyRec {
     Pose objectPose;  // the object's pose as last written or taken over
     Vec3 velocity{0, 0, 0}, angularVelocity{0, 0, 0};
     bool moved = false;  // MovePosition / MoveRotation this step
+    // The nearest body above this one in the object hierarchy (a passenger's coach), and how
+    // many bodies deep it sits: carriers are written back before what rides on them.
+    BodyRec* carrier = nullptr;
+    int depth = 0;
     // Motion going into the step, for the relative velocity of the step's impacts.
     btVector3 stepVelocity{0, 0, 0}, stepAngularVelocity{0, 0, 0};
 };
@@ -143,6 +147,23 @@ struct Touch {
     std::vector<bool> aIsBody0;
 };
 
+// Bullet's dispatcher, except that a trigger's pairs only ask whether the two overlap: a
+// trigger reports no contact points, so the cost of working them out is saved. The overlaps
+// found in a step wait here for the reports.
+struct TriggerOverlap {
+    const btCollisionObject* a = nullptr;
+    int partA = -1;
+    const btCollisionObject* b = nullptr;
+    int partB = -1;
+};
+class ReportDispatcher : public btCollisionDispatcher {
+public:
+    explicit ReportDispatcher(btCollisionConfiguration* config);
+    void dispatchAllCollisionPairs(btOverlappingPairCache* pairCache, const btDispatcherInfo& info,
+                                   btDispatcher* dispatcher) override;
+    std::vector<TriggerOverlap> triggerOverlaps;
+};
+
 class PairFilter : public btOverlapFilterCallback {
 public:
     explicit PairFilter(PhysicsWorld::Impl& impl) : impl_(impl) {}
@@ -161,7 +182,7 @@ struct PhysicsWorld::Impl {
     ~Impl();
 
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    physics::ReportDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -171,6 +192,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<physics::ColliderRec>> colliders;
     std::vector<std::unique_ptr<physics::JointRec>> joints;
     std::vector<std::unique_ptr<physics::ColliderRec>> graveyard;
+    std::vector<physics::BodyRec*> outOrder;  // bodies by depth, for writing poses back
     std::unordered_map<const Rigidbody*, physics::BodyRec*> bodyOf;
     std::unordered_map<const Collider*, physics::ColliderRec*> colliderOf;
     std::uint64_t nextSeq = 1;
@@ -183,6 +205,15 @@ struct PhysicsWorld::Impl {
 
     // ---- bodies, shapes and poses (PhysicsBodies.cpp) ----
     void refreshMembership();
+    // Which body carries which; a body that got a new carrier is filed anew, so it stops
+    // meeting (or meets again) the body it rides on.
+    void refreshCarriers();
+    // `rider` is a kinematic body somewhere in `carrier`'s hierarchy (a seated passenger): it
+    // goes where the carrier takes it and never meets it. A loose body inside (cargo on a
+    // truck's bed) still rests on and knocks against its carrier.
+    static bool carriedBy(const physics::BodyRec* rider, const physics::BodyRec* carrier);
+    // Kinematic riders go where their carrier took them, right after the carrier moved.
+    void followCarrier(physics::BodyRec& b);
     // Structure, settings and poses: also brought up to date before a ray test.
     void syncStructure(float dt);
     void syncBodyShape(physics::BodyRec& b, float dt);

@@ -1,5 +1,8 @@
 // Trigger and collision reports, worked out from Bullet's contact manifolds after each step.
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include <algorithm>
+#include <deque>
 
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsInternal.h"
@@ -21,20 +24,51 @@ PairKey keyOf(const ColliderRec* x, const ColliderRec* y) {
 
 // The objects that hear about a collider: its own and, when it is a part of a body on another
 // object, the body's.
-std::vector<GameObject*> receiversOf(const ColliderRec& c) {
-    std::vector<GameObject*> out{&c.collider->gameObject()};
-    if (c.body && &c.body->rigidbody->gameObject() != out[0])
-        out.push_back(&c.body->rigidbody->gameObject());
+struct Receivers {
+    GameObject* objects[2] = {nullptr, nullptr};
+    int count = 0;
+};
+Receivers receiversOf(const ColliderRec& c) {
+    Receivers out;
+    out.objects[out.count++] = &c.collider->gameObject();
+    if (c.body && &c.body->rigidbody->gameObject() != out.objects[0])
+        out.objects[out.count++] = &c.body->rigidbody->gameObject();
     return out;
+}
+
+// Lists of components kept between reports so delivering one allocates nothing; one per level
+// of reports sent from inside a report's hook.
+struct ComponentLists {
+    std::deque<std::vector<std::shared_ptr<Component>>> levels;  // grows without moving
+    std::size_t depth = 0;
+};
+ComponentLists& componentLists() {
+    static ComponentLists lists;
+    return lists;
 }
 
 template <class F>
 void tellObjects(const ColliderRec& c, const char* hook, F&& call) {
     World& world = World::current();
-    for (GameObject* go : receiversOf(c)) {
+    const Receivers receivers = receiversOf(c);
+    ComponentLists& lists = componentLists();
+    if (lists.levels.size() <= lists.depth) lists.levels.resize(lists.depth + 1);
+    const std::size_t level = lists.depth++;
+    struct Leave {
+        ComponentLists& lists;
+        std::size_t level;
+        ~Leave() {
+            lists.levels[level].clear();
+            --lists.depth;
+        }
+    } leave{lists, level};
+    for (int r = 0; r < receivers.count; ++r) {
+        GameObject* go = receivers.objects[r];
         if (go->destroyed() && !go->activeInHierarchy()) continue;
         if (!go->activeInHierarchy()) continue;
-        const auto components = go->components();  // a hook may add or remove components
+        // A copy: a hook may add or remove components.
+        auto& components = lists.levels[level];
+        components.assign(go->components().begin(), go->components().end());
         for (const auto& comp : components) {
             if (!comp->state().awoken || comp->state().destroyed) continue;
             world.guard(*comp, hook, [&] { call(*comp); });
@@ -75,7 +109,147 @@ Collision collisionFor(const ColliderRec& self, const ColliderRec& other, const 
     return c;
 }
 
+// ---- trigger overlaps -------------------------------------------------------------------------
+
+bool isTriggerObject(const btCollisionObject* o) {
+    auto* w = static_cast<const ObjectOwner*>(o->getUserPointer());
+    return w && w->collider && w->collider->trigger;
+}
+
+bool centreInsideBox(const btVector3& point, const btConvexShape* shape, const btTransform& at) {
+    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const btVector3 inner = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithoutMargin();
+    const btVector3 local = at.invXform(point);
+    return btFabs(local.x()) <= inner.x() && btFabs(local.y()) <= inner.y() &&
+           btFabs(local.z()) <= inner.z();
+}
+
+// Whether two convex shapes overlap, margins included. The distance test alone answers it; the
+// penetration depth, the dear part of Bullet's contact search, is only asked for when the
+// distance test gives up.
+bool convexOverlap(const btConvexShape* s0, const btTransform& t0, const btConvexShape* s1,
+                   const btTransform& t1) {
+    // Most trigger pairs have one deep inside the other (a passenger in a bus stop): a piece
+    // whose centre lies within a box's inner core overlaps it for certain.
+    if (centreInsideBox(t0.getOrigin(), s1, t1) || centreInsideBox(t1.getOrigin(), s0, t0))
+        return true;
+    btGjkEpaSolver2::sResults r;
+    btVector3 guess = t1.getOrigin() - t0.getOrigin();
+    if (guess.fuzzyZero()) guess = btVector3(1, 0, 0);
+    if (btGjkEpaSolver2::Distance(s0, t0, s1, t1, guess, r))
+        return r.distance <= s0->getMarginNonVirtual() + s1->getMarginNonVirtual();
+    if (r.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+    return btGjkEpaSolver2::Penetration(s0, t0, s1, t1, guess, r);
+}
+
+// The convex pieces of a collision object: the object's own shape, or a compound's children
+// (part = child index, as in contact points). False when a piece is not convex.
+template <class F>
+bool forEachPiece(const btCollisionObject* o, F&& call) {
+    const btCollisionShape* shape = o->getCollisionShape();
+    const btTransform& at = o->getWorldTransform();
+    if (shape->isCompound()) {
+        auto* compound = static_cast<const btCompoundShape*>(shape);
+        for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+            const btCollisionShape* child = compound->getChildShape(i);
+            if (!child->isConvex()) return false;
+            call(static_cast<const btConvexShape*>(child), at * compound->getChildTransform(i), i);
+        }
+        return true;
+    }
+    if (!shape->isConvex()) return false;
+    call(static_cast<const btConvexShape*>(shape), at, -1);
+    return true;
+}
+
+bool allConvex(const btCollisionObject* o) {
+    return forEachPiece(o, [](const btConvexShape*, const btTransform&, int) {});
+}
+
+// What a trigger pair overlapped at its last test and where the two stood then. It rides on
+// Bullet's pair in place of a contact search (Bullet frees it with the pair), so a pair that
+// has not moved since, such as a parked bus's seats in a bus stop, is not tested again.
+class OverlapMemo : public btCollisionAlgorithm {
+public:
+    explicit OverlapMemo(const btCollisionAlgorithmConstructionInfo& ci) : btCollisionAlgorithm(ci) {}
+    void processCollision(const btCollisionObjectWrapper*, const btCollisionObjectWrapper*,
+                          const btDispatcherInfo&, btManifoldResult*) override {}
+    btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                   btManifoldResult*) override {
+        return 1;
+    }
+    void getAllContactManifolds(btManifoldArray&) override {}
+
+    btTransform at0, at1;
+    std::vector<std::pair<int, int>> parts;  // the overlapping pieces
+};
+
+// Works out which pieces of a trigger pair overlap.
+void overlapPieces(const btCollisionObject* o0, const btCollisionObject* o1,
+                   std::vector<std::pair<int, int>>& out) {
+    out.clear();
+    forEachPiece(o0, [&](const btConvexShape* s0, const btTransform& t0, int part0) {
+        btVector3 min0, max0;
+        s0->getAabb(t0, min0, max0);
+        forEachPiece(o1, [&](const btConvexShape* s1, const btTransform& t1, int part1) {
+            btVector3 min1, max1;
+            s1->getAabb(t1, min1, max1);
+            if (!TestAabbAgainstAabb2(min0, max0, min1, max1)) return;
+            if (convexOverlap(s0, t0, s1, t1)) out.emplace_back(part0, part1);
+        });
+    });
+}
+
+void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                  const btDispatcherInfo& info) {
+    auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if ((isTriggerObject(o0) || isTriggerObject(o1)) && allConvex(o0) && allConvex(o1)) {
+        auto& reports = static_cast<ReportDispatcher&>(dispatcher);
+        // Such a pair never gets one of Bullet's contact searches, so what rides on it is ours.
+        auto* memo = static_cast<OverlapMemo*>(pair.m_algorithm);
+        auto replay = [&] {
+            for (auto [p0, p1] : memo->parts) reports.triggerOverlaps.push_back({o0, p0, o1, p1});
+        };
+        // A pair Bullet leaves out this step keeps what it had, as a contact search would.
+        if (!reports.needsCollision(o0, o1)) {
+            if (memo) replay();
+            return;
+        }
+        if (memo && memo->at0 == o0->getWorldTransform() && memo->at1 == o1->getWorldTransform()) {
+            replay();
+            return;
+        }
+        if (!memo) {
+            btCollisionAlgorithmConstructionInfo ci(&dispatcher, 0);
+            memo = new (btAlignedAlloc(sizeof(OverlapMemo), 16)) OverlapMemo(ci);
+            pair.m_algorithm = memo;
+        }
+        memo->at0 = o0->getWorldTransform();
+        memo->at1 = o1->getWorldTransform();
+        overlapPieces(o0, o1, memo->parts);
+        replay();
+        return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 }  // namespace
+
+namespace physics {
+
+ReportDispatcher::ReportDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
+    setNearCallback(&nearCallback);
+}
+
+void ReportDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCache,
+                                                 const btDispatcherInfo& info,
+                                                 btDispatcher* dispatcher) {
+    triggerOverlaps.clear();
+    btCollisionDispatcher::dispatchAllCollisionPairs(pairCache, info, dispatcher);
+}
+
+}  // namespace physics
 
 void PhysicsWorld::Impl::deliverTrigger(const PairState& p, int kind) {
     static const char* hooks[] = {"onTriggerEnter", "onTriggerStay", "onTriggerExit"};
@@ -152,6 +326,16 @@ void PhysicsWorld::Impl::deliverReports() {
         }
     }
 
+    for (const TriggerOverlap& o : dispatcher.triggerOverlaps) {
+        ColliderRec* c0 = colliderAt(o.a, o.partA);
+        ColliderRec* c1 = colliderAt(o.b, o.partB);
+        if (!c0 || !c1 || c0 == c1) continue;
+        PairState& st = now[keyOf(c0, c1)];
+        st.a = c0->seq < c1->seq ? c0 : c1;
+        st.b = c0->seq < c1->seq ? c1 : c0;
+        st.trigger = true;
+    }
+
     std::vector<PairState> exits;
     for (auto& [key, p] : pairs) {
         auto it = now.find(key);
@@ -161,13 +345,16 @@ void PhysicsWorld::Impl::deliverReports() {
             it->second.entered = p.entered;
         }
     }
-    pairs = now;
+    std::vector<PairKey> keys;
+    keys.reserve(now.size());
+    for (auto& [key, unused] : now) keys.push_back(key);
+    pairs = std::move(now);
 
     for (const PairState& p : exits) {
         if (p.trigger) deliverTrigger(p, Exit);
         else deliverCollision(p, Exit, nullptr);
     }
-    for (auto& [key, unused] : now) {
+    for (const PairKey& key : keys) {
         auto it = pairs.find(key);
         if (it == pairs.end()) continue;  // one of the two left during an earlier report
         const Touch* touch = nullptr;

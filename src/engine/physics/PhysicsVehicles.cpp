@@ -33,6 +33,10 @@ struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
         if (!owner || owner->body == &self_) return false;
         if (owner->collider && (owner->collider->trigger || owner->collider->body == &self_))
             return false;
+        // Nor a passenger seated in the vehicle.
+        const BodyRec* other = owner->body ? owner->body : owner->collider ? owner->collider->body
+                                                                            : nullptr;
+        if (PhysicsWorld::Impl::carriedBy(other, &self_)) return false;
         if (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
         const int mine = self_.layer & 31, theirs = impl_.layerOf(o) & 31;
         if (!((impl_.layerMask[mine] >> theirs) & 1u)) return false;

@@ -60,6 +60,8 @@ void PhysicsWorld::removeBody(Rigidbody& body) {
     impl_->removeBodyObject(*rec);
     for (auto& c : impl_->colliders)
         if (c->body == rec) c->body = nullptr;
+    for (auto& b : impl_->bodies)
+        if (b->carrier == rec) b->carrier = nullptr;
     std::erase_if(impl_->bodies, [rec](const auto& b) { return b.get() == rec; });
     impl_->membershipDirty = true;
 }
@@ -163,7 +165,12 @@ void PhysicsWorld::physicsStep(float dt) {
     }
     m.world.stepSimulation(dt, 0, dt);
 
-    for (auto& b : m.bodies) m.syncBodyOut(*b);
+    // Carriers first: a coach's pose is final before its passengers' poses are read or written.
+    m.outOrder.clear();
+    for (auto& b : m.bodies) m.outOrder.push_back(b.get());
+    std::stable_sort(m.outOrder.begin(), m.outOrder.end(),
+                     [](const BodyRec* a, const BodyRec* b) { return a->depth < b->depth; });
+    for (BodyRec* b : m.outOrder) m.syncBodyOut(*b);
     for (auto& b : m.bodies)
         if (b->vehicle) m.vehicleAfterStep(*b, dt);
 
@@ -177,6 +184,7 @@ void PhysicsWorld::Impl::syncStructure(float dt) {
         filtersDirty = false;
     }
     refreshMembership();
+    refreshCarriers();
     for (auto& c : colliders) syncStandalone(*c);
     for (auto& b : bodies) syncBodyShape(*b, dt);
 }
@@ -239,10 +247,13 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     const BodyRec* b0 = w0->body ? w0->body : (w0->collider ? w0->collider->body : nullptr);
     const BodyRec* b1 = w1->body ? w1->body : (w1->collider ? w1->collider->body : nullptr);
     if (b0 && b0 == b1) return false;  // a body never meets its own parts or triggers
-    const int layer0 = impl_.layerOf(o0) & 31, layer1 = impl_.layerOf(o1) & 31;
-    if (!((impl_.layerMask[layer0] >> layer1) & 1u)) return false;
     const bool trigger0 = w0->collider && w0->collider->trigger;
     const bool trigger1 = w1->collider && w1->collider->trigger;
+    // A passenger's body never shoves the coach it sits in, nor the coach its passenger.
+    using Impl = PhysicsWorld::Impl;
+    if (!trigger0 && !trigger1 && (Impl::carriedBy(b0, b1) || Impl::carriedBy(b1, b0))) return false;
+    const int layer0 = impl_.layerOf(o0) & 31, layer1 = impl_.layerOf(o1) & 31;
+    if (!((impl_.layerMask[layer0] >> layer1) & 1u)) return false;
     if (trigger0 || trigger1) return b0 || b1;  // a trigger needs something that moves
     // Solid against solid: one of them must be pushed around by physics.
     return impl_.bodyIsMoving(b0) || impl_.bodyIsMoving(b1);

@@ -5,14 +5,16 @@
 
 namespace hb::engine {
 
-const GpuMesh* MeshLibrary::builtIn(const std::string& name) {
-    auto it = builtIn_.find(name);
+const GpuMesh* MeshLibrary::builtIn(const std::string& name, bool coarse) {
+    const std::string key = coarse ? name + "#coarse" : name;
+    auto it = builtIn_.find(key);
     if (it != builtIn_.end()) return it->second.get();
     MeshData data;
-    if (!shapes::byName(name, data)) return nullptr;
+    if (coarse && !shapes::coarseByName(name, data)) return builtIn(name);
+    if (!coarse && !shapes::byName(name, data)) return nullptr;
     auto gpu = std::make_unique<GpuMesh>();
     gpu->upload(data);
-    return builtIn_.emplace(name, std::move(gpu)).first->second.get();
+    return builtIn_.emplace(key, std::move(gpu)).first->second.get();
 }
 
 const GpuMesh* MeshLibrary::game(const std::shared_ptr<Mesh>& mesh) {

@@ -15,8 +15,9 @@ namespace hb::engine {
 
 class MeshLibrary {
 public:
-    // The built-in shape of that name, or nullptr for an unknown name.
-    const GpuMesh* builtIn(const std::string& name);
+    // The built-in shape of that name, or nullptr for an unknown name. `coarse` asks for the
+    // shape with fewer facets drawn far away (the shape itself when it has none).
+    const GpuMesh* builtIn(const std::string& name, bool coarse = false);
     // The game's mesh, uploaded when new or changed since the last frame; nullptr when empty.
     const GpuMesh* game(const std::shared_ptr<Mesh>& mesh);
     // Frees the uploads of meshes the game no longer holds.

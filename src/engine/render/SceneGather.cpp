@@ -35,6 +35,16 @@ float maxScale(const Mat4& m) {
     return std::max({glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
 }
 
+// A particle system's puffs within the draw distance.
+void gatherPuffs(ParticleSystem& system, FrameScene& scene, float drawDistance) {
+    if (system.state().destroyed || !system.isActiveAndEnabled()) return;
+    const Color& tint = system.startColor;
+    for (const Particle& p : system.particles()) {
+        if (glm::length(p.position - scene.cameraPosition) > drawDistance) continue;
+        scene.puffs.push_back({p.position, system.sizeOf(p), Vec4(tint.r, tint.g, tint.b, system.alphaOf(p))});
+    }
+}
+
 const GpuMesh* meshOf(MeshRenderer& renderer, MeshLibrary& meshes) {
     if (auto* filter = renderer.getComponent<MeshFilter>(); filter && filter->mesh)
         return meshes.game(filter->mesh);
@@ -83,12 +93,16 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
     scene.fogEnd = drawDistance;
     setSun(scene);
 
-    constexpr float kLargeRadius = 60, kLast = 1e6f;
+    constexpr float kLargeRadius = 60, kLast = 1e6f, kCoarseDistance = 45;
     const auto planes = frustumPlanes(scene.projection * scene.view);
     const Vec3 shadowFocus = scene.cameraPosition + scene.cameraForward * (quality.shadowExtent * 0.6f);
     const float shadowReach = quality.shadowExtent * 1.5f;
     GatherStats counted;
     for (Component* c : World::current().components()) {
+        if (auto* puffs = dynamic_cast<ParticleSystem*>(c)) {
+            gatherPuffs(*puffs, scene, drawDistance);
+            continue;
+        }
         auto* renderer = dynamic_cast<MeshRenderer*>(c);
         if (!renderer || renderer->state().destroyed || !renderer->isActiveAndEnabled()) continue;
         const GpuMesh* mesh = meshOf(*renderer, meshes);
@@ -99,6 +113,9 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
         const Vec3 centre{item.model[3]};
         const float radius = mesh->boundingRadius() * maxScale(item.model);
         item.distance = glm::length(centre - scene.cameraPosition);
+        // Far round shapes with fewer facets: the software renderer shades every vertex.
+        if (item.distance - radius > kCoarseDistance && !renderer->getComponent<MeshFilter>())
+            item.mesh = meshes.builtIn(renderer->mesh, true);
         const Material& mat = renderer->material;
         item.color = Vec4(mat.color.r * mat.tintColor.r, mat.color.g * mat.tintColor.g,
                           mat.color.b * mat.tintColor.b, mat.color.a * mat.tintColor.a);
@@ -123,16 +140,6 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
     }
     std::sort(scene.opaque.begin(), scene.opaque.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });
-    // The particle systems' puffs within the draw distance.
-    for (Component* c : World::current().components()) {
-        auto* system = dynamic_cast<ParticleSystem*>(c);
-        if (!system || system->state().destroyed || !system->isActiveAndEnabled()) continue;
-        const Color& tint = system->startColor;
-        for (const Particle& p : system->particles()) {
-            if (glm::length(p.position - scene.cameraPosition) > drawDistance) continue;
-            scene.puffs.push_back({p.position, system->sizeOf(p), Vec4(tint.r, tint.g, tint.b, system->alphaOf(p))});
-        }
-    }
     std::sort(scene.transparent.begin(), scene.transparent.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
     if (stats) *stats = counted;

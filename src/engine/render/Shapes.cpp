@@ -223,4 +223,14 @@ bool byName(const std::string& name, MeshData& out) {
     return true;
 }
 
+bool coarseByName(const std::string& name, MeshData& out) {
+    if (name == "cylinder") out = cylinder(10);
+    else if (name == "sphere") out = sphere(10, 6);
+    else if (name == "capsule") out = capsule(10, 6);
+    else if (name == "wheel") out = wheel(10);
+    else if (name == "cone") out = cone(10);
+    else return false;
+    return true;
+}
+
 }  // namespace hb::engine::shapes

@@ -19,5 +19,7 @@ MeshData cone(int segments = 24);
 
 // The shape by its scene name ("box", "cylinder", ...); false for an unknown name.
 bool byName(const std::string& name, MeshData& out);
+// The round shapes with fewer facets, for far away; false for shapes without such a variant.
+bool coarseByName(const std::string& name, MeshData& out);
 
 }  // namespace hb::engine::shapes

@@ -1,6 +1,7 @@
 #include "engine/ui/WidgetInput.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/AdOverlayPainter.h"
 #include "engine/ui/Pointers.h"
 #include "platform/GameObject.h"
 #include "engine/ui/WidgetGeometry.h"
@@ -88,6 +89,8 @@ void WidgetInput::afterLateUpdate() {
     int fw = 0, fh = 0;
     frameSize(fw, fh);
     World& world = World::current();
+    // Presses on the ads shown over the screen go to the ads, not to the widgets under them.
+    list = world.system<ui::AdPresses>().filter(std::move(list), fw, fh);
     std::vector<ui::PlacedWidget> placed;
     bool placedReady = false;
     auto layout = [&]() -> const std::vector<ui::PlacedWidget>& {

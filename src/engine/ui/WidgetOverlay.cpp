@@ -7,6 +7,7 @@
 #include <imgui.h>
 
 #include "engine/World.h"
+#include "engine/ui/AdOverlayPainter.h"
 #include "engine/ui/TextDrawing.h"
 #include "engine/ui/WidgetInput.h"
 #include "engine/ui/WidgetPainter.h"
@@ -121,6 +122,8 @@ void WidgetOverlay::end() {
     for (const PlacedWidget& w : placeWidgets(*world, width_, height_)) painter.paint(w);
     // The immediate-mode boxes of this frame's hooks, in frame pixels as the hooks wrote them.
     for (const GUI::Box& b : GUI::boxes()) painter.box(b.rect, b.text, 1);
+    // The networks' ads lie over everything the game drew.
+    paintAds(*ImGui::GetForegroundDrawList(), fonts_->fonts, width_, height_);
 
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
