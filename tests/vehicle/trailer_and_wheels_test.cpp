@@ -1,6 +1,7 @@
 // What the wheels report, and a trailer on its hitch following the truck round a full turn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "VehicleScene.h"
@@ -80,6 +81,34 @@ TEST(WheelColliders, HardTurnLoadsTheOuterWheelsAndSlidesThemSideways) {
     EXPECT_GT(rearRight.force, rearLeft.force * 1.15f);
     EXPECT_GT(std::abs(frontRight.sidewaysSlip), straightSlip + 0.1f);
     EXPECT_GT(std::abs(rearRight.sidewaysSlip), straightSlip + 0.1f);
+}
+
+// The same top-heavy truck in the same hard turn: only the wheels' roll influence differs, and
+// it alone decides whether the grip's lever to the road tips the body onto its side.
+TEST(WheelColliders, RollInfluenceDecidesWhetherAHardTurnTipsATopHeavyTruckOver) {
+    struct Case {
+        float rollInfluence;
+        bool tipsOver;
+    };
+    for (const Case c : {Case{0.1f, false}, Case{1.0f, true}}) {
+        WheelScene s;
+        s.truck.body->centerOfMass = {0, 1.2f, 0};
+        for (WheelCollider* w : s.truck.wheels) w->rollInfluence = c.rollInfluence;
+        runSeconds(s.world, 1);
+        s.truck.controller->topSpeed = 45;
+        s.input.throttle(1);
+        runSeconds(s.world, 10);
+        ASSERT_GT(s.truck.controller->speed, 40) << c.rollInfluence;
+        s.input.throttle(0);
+        s.input.steer(-1);
+        float lowestUp = 1;  // the body's up axis, height of its tip: below 0.5 it lies over
+        for (int i = 0; i < 240; ++i) {
+            s.world.frame(kFrame);
+            lowestUp = std::min(lowestUp, s.truck.root->transform.up().y);
+        }
+        if (c.tipsOver) EXPECT_LT(lowestUp, 0.5f) << c.rollInfluence;
+        else EXPECT_GT(lowestUp, 0.9f) << c.rollInfluence;
+    }
 }
 
 TEST(TrailerHitch, TrailerFollowsTheTruckRoundAFullTurnWithoutComingApart) {

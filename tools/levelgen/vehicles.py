@@ -14,6 +14,13 @@ BODY_BOTTOM = 0.75   # underside of the body collider, clear of the wheels
 SUSPENSION = 0.35    # wheel travel, metres
 SAG = 0.12           # how far the springs give under the vehicle's own weight
 GRAVITY = 9.81
+# A coach's weight rides high: floor, seats, passengers and the roof units. Its centre of mass
+# sits this share of its height above the road, and the tyres' sideways grip tips the body with
+# this much of its lever to the road. Together they keep the autopilot's corners, and full lock
+# up to about 60 km/h, upright, while full lock at 75 km/h or more can roll the tall coaches (p3 to
+# p5) onto their side; p1 and p2 are too low and slow to roll.
+COM_SHARE = 0.3
+ROLL_INFLUENCE = 0.5
 TRAILER_LENGTH = 8.5
 TRAILER_WIDTH = 2.5
 HITCH_GAP = 0.35     # tow point behind the coach's rear
@@ -29,15 +36,17 @@ def door_z(v):
     return v["length"] / 2 - 1.2
 
 
-def wheel(name, x, z, radius, spring, damper):
-    return obj(name, position=[x, radius + SUSPENSION - SAG + 0.02, z], components=[{
-        "type": "WheelCollider", "radius": radius, "mass": 40,
-        "suspensionDistance": SUSPENSION, "suspensionSpring": round(spring),
-        "suspensionDamper": round(damper), "friction": 1.6}],
+def wheel(name, x, z, radius, spring, damper, roll=None):
+    collider = {"type": "WheelCollider", "radius": radius, "mass": 40,
+                "suspensionDistance": SUSPENSION, "suspensionSpring": round(spring),
+                "suspensionDamper": round(damper), "friction": 1.6}
+    if roll is not None:
+        collider["rollInfluence"] = roll
+    return obj(name, position=[x, radius + SUSPENSION - SAG + 0.02, z], components=[collider],
         children=[shape("Tyre", "wheel", [0, 0, 0], [2 * radius] * 3, "#1e1e22")])
 
 
-def wheel_set(axles, width, radius, mass):
+def wheel_set(axles, width, radius, mass, roll=None):
     """Two wheels per axle; springs that carry `mass` with the same sag on every wheel."""
     n = 2 * len(axles)
     load = mass * GRAVITY / n
@@ -46,7 +55,7 @@ def wheel_set(axles, width, radius, mass):
     wheels = []
     for i, z in enumerate(axles):
         for side, x in (("L", -(width / 2 - 0.3)), ("R", width / 2 - 0.3)):
-            wheels.append(wheel(f"W{i}{side}", x, z, radius, spring, damper))
+            wheels.append(wheel(f"W{i}{side}", x, z, radius, spring, damper, roll))
     return wheels
 
 
@@ -196,7 +205,7 @@ def mission_parts(v):
 
 def coach(v, levels):
     L, W, H, r = v["length"], v["width"], v["height"], v["wheelRadius"]
-    wheels = wheel_set(v["axles"], W, r, v["mass"])
+    wheels = wheel_set(v["axles"], W, r, v["mass"], ROLL_INFLUENCE)
     wheel_refs = []
     for i, w in enumerate(wheels):
         front = i < 2
@@ -206,7 +215,7 @@ def coach(v, levels):
     cam_at = [W / 2 + 6.5, 3.4, L / 2 + 3.5]
     root = obj(v["name"], tag="Player", components=[
         {"type": "Rigidbody", "mass": v["mass"], "drag": 0.05, "angularDrag": 0.5,
-         "centerOfMass": [0, 0.6, 0]},
+         "centerOfMass": [0, round(COM_SHARE * H, 3), 0]},
         box_collider([W, H - BODY_BOTTOM, L], center=[0, (H + BODY_BOTTOM) / 2, 0]),
         {"type": "VehicleController", "topSpeed": v["topSpeed"], "maxReverseSpeed": v["maxReverseSpeed"],
          "power": v["power"], "handling": v["handling"], "brakeTorque": v["brakeTorque"],
