@@ -27,7 +27,20 @@ def environment():
             components=[box_collider([GROUND_SIZE[0], 2, GROUND_SIZE[1]], center=[0, -1, 0])],
             children=[shape("Surface", "plane", [0, 0, 0], [GROUND_SIZE[0], 1, GROUND_SIZE[1]], "#6b8a55",
                             pattern="grid", shadows=False)]),
+        *edges(),
     ])
+
+
+def edges():
+    """A low wall round the ground, so no vehicle can drive off the edge of the world and fall
+    for ever with the clock still running."""
+    (cx, cz), (sx, sz) = GROUND_CENTER, GROUND_SIZE
+    height, thick = 2.5, 2.0
+    walls = [("EdgeNorth", [cx, cz + sz / 2], [sx, thick]), ("EdgeSouth", [cx, cz - sz / 2], [sx, thick]),
+             ("EdgeEast", [cx + sx / 2, cz], [thick, sz]), ("EdgeWest", [cx - sx / 2, cz], [thick, sz])]
+    return [obj(name, tag="env", position=[x, height / 2, z], components=[box_collider([w, height, d])],
+                children=[shape("Wall", "box", [0, 0, 0], [w, height, d], "#8a8f86")])
+            for name, (x, z), (w, d) in walls]
 
 
 def vehicle_instance(v):
