@@ -101,7 +101,10 @@ void Minimap::follow() {
 
 void Minimap::lateUpdate() {
     follow();
-    refreshMarkers();
+    if (markersSeen_ != MinimapMarker::changes) {
+        markersSeen_ = MinimapMarker::changes;
+        refreshMarkers();
+    }
     for (auto it = markers_.begin(); it != markers_.end();) {
         GameObject* source = it->first.tryGet();
         MinimapItem* item = it->second.tryGet();

@@ -26,6 +26,11 @@ public:
     Color color = Color::white();
     std::string icon;  // picture name for the drawing
 
+    // Counts markers made and removed, so the minimap looks for new ones only when one came.
+    static inline unsigned long changes = 0;
+    MinimapMarker() { ++changes; }
+    ~MinimapMarker() override { ++changes; }
+
     static void describe(Describer<MinimapMarker>& d);
 };
 
@@ -69,6 +74,7 @@ public:
     void lateUpdate() override;
 
 private:
+    unsigned long markersSeen_ = ~0ul;  // MinimapMarker::changes when last looked
     void follow();
     std::vector<std::pair<Ref<GameObject>, Ref<MinimapItem>>> markers_;  // source -> item
 };

@@ -78,8 +78,12 @@ void Transform::setPosition(const Vec3& pos) {
 }
 
 Quat Transform::rotation() const {
-    if (Transform* p = parent()) return glm::normalize(p->rotation() * localRotation);
-    return localRotation;
+    Transform* p = parent();
+    if (!p) return localRotation;
+    // Up the chain of parents, normalised once at the end (asked for many times a frame).
+    Quat q = localRotation;
+    for (; p; p = p->parent()) q = p->localRotation * q;
+    return glm::normalize(q);
 }
 
 void Transform::setRotation(const Quat& q) {
