@@ -112,7 +112,7 @@ TEST_F(MenuAds, PromotesThreeGames) {
     seconds(5.1f);
     EXPECT_EQ(promo->GameIndex, 1);
     hb::Log::clearCaptured();
-    hb::findObject("Canvas/MoreGamesPromo/DownloadButton")->getComponent<hb::Button>()->press();
+    hb::findObject("Canvas/StartPanel/MoreGamesPromo/DownloadButton")->getComponent<hb::Button>()->press();
     EXPECT_TRUE(logged("Opening URL https://haulbay.example.org/games/tow-truck-heroes"));
 }
 

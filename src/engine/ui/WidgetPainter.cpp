@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <cmath>
 
 #include <imgui.h>
@@ -106,6 +107,26 @@ bool paintIcon(ImDrawList& list, const std::string& sprite, const Rect& r, float
         const Rect panel = open ? Rect{door.x + w * 0.1f, door.y + h * 0.06f, w * 0.3f, h * 0.88f}
                                 : Rect{door.x + w * 0.1f, door.y + h * 0.06f, w * 0.8f, h * 0.88f};
         list.AddRectFilled(lo(panel), hi(panel), leaf, size * 0.03f);
+        return true;
+    }
+    if (sprite.rfind("promo-", 0) == 0) {
+        // A made-up game's poster: a card in a colour of its own with the game's name on it.
+        std::string title = sprite.substr(6);
+        bool startOfWord = true;
+        for (char& ch : title) {
+            if (ch == '-') ch = ' ';
+            else if (startOfWord) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            startOfWord = ch == ' ';
+        }
+        const std::size_t hash = std::hash<std::string>{}(sprite);
+        const Color card{0.2f + 0.5f * static_cast<float>(hash % 7) / 6, 0.25f + 0.4f * static_cast<float>(hash / 7 % 5) / 4,
+                         0.45f + 0.4f * static_cast<float>(hash / 35 % 3) / 2, 1};
+        list.AddRectFilled(lo(r), hi(r), tinted(card), size * 0.08f);
+        ImFont* font = ImGui::GetFont();
+        const float textSize = std::min(r.height * 0.2f, r.width / std::max<float>(8, static_cast<float>(title.size())) * 1.6f);
+        const ImVec2 extent = font->CalcTextSizeA(textSize, r.width, 0, title.c_str());
+        list.AddText(font, textSize, ImVec2(c.x - extent.x / 2, r.y + r.height * 0.3f - extent.y / 2),
+                     tinted({1, 1, 1, 1}), title.c_str());
         return true;
     }
     if (nameHas(sprite, "coin")) {
