@@ -68,8 +68,12 @@ Mat4 Transform::localToWorld() const {
 Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
 
 Vec3 Transform::position() const {
-    if (Transform* p = parent()) return p->transformPoint(localPosition);
-    return localPosition;
+    // Up the chain of parents: each scales, turns and moves the point into its own parent's
+    // space (the same figures as the world matrix, without building it).
+    Vec3 point = localPosition;
+    for (Transform* p = parent(); p; p = p->parent())
+        point = p->localRotation * (p->localScale * point) + p->localPosition;
+    return point;
 }
 
 void Transform::setPosition(const Vec3& pos) {
