@@ -28,25 +28,9 @@ constexpr float kFloatTolerance = 1e-4f;
 bool isQuoted(const std::string& w) { return w.size() >= 2 && w.front() == '"' && w.back() == '"'; }
 std::string unquote(const std::string& w) { return isQuoted(w) ? w.substr(1, w.size() - 2) : w; }
 
-bool parseFloat(const std::string& s, float& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stof(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
-}
+bool parseFloat(const std::string& s, float& out) { return engine::parseScriptFloat(s, out); }
 
-bool parseInt(const std::string& s, int& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stoi(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
-}
+bool parseInt(const std::string& s, int& out) { return engine::parseScriptInt(s, out); }
 
 bool parseBool(const std::string& s, bool& out) {
     if (s == "true") out = true;

@@ -37,4 +37,24 @@ const ScriptExpectation* findScriptExpectation(const std::string& kind, int* arg
     return &it->second.second;
 }
 
+bool parseScriptFloat(const std::string& word, float& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stof(word, &used);
+        return used == word.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool parseScriptInt(const std::string& word, int& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stoi(word, &used);
+        return used == word.size();
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace hb::engine

@@ -33,4 +33,8 @@ bool registerScriptExpectation(const std::string& kind, int argCount, ScriptExpe
 const ScriptCommand* findScriptCommand(const std::string& name);
 const ScriptExpectation* findScriptExpectation(const std::string& kind, int* argCount);
 
+// A script's number, the whole word or nothing ("3x" is not a number).
+bool parseScriptFloat(const std::string& word, float& out);
+bool parseScriptInt(const std::string& word, int& out);
+
 }  // namespace hb::engine

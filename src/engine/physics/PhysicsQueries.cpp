@@ -1,7 +1,6 @@
 // Ray tests against the physics world.
 #include <cmath>
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsInternal.h"
@@ -14,12 +13,10 @@ using namespace physics;
 
 namespace {
 
-struct LayerRay : btCollisionWorld::ClosestRayResultCallback {
+struct LayerRay : ExactRay {
     LayerRay(const btVector3& from, const btVector3& to, const PhysicsWorld::Impl& impl, int mask,
              bool triggers)
-        : ClosestRayResultCallback(from, to), impl_(impl), mask_(mask), triggers_(triggers) {
-        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    }
+        : ExactRay(from, to), impl_(impl), mask_(mask), triggers_(triggers) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -27,22 +24,8 @@ struct LayerRay : btCollisionWorld::ClosestRayResultCallback {
         if (!owner) return false;
         if (owner->collider && owner->collider->trigger && !triggers_) return false;
         if (!((static_cast<unsigned>(mask_) >> (impl_.layerOf(o) & 31)) & 1u)) return false;
-        // Lone boxes are tested exactly here; Bullet's test would only be close.
-        bool box = false;
-        btScalar fraction;
-        btVector3 normal;
-        if (rayAgainstBox(*o, m_rayFromWorld, m_rayToWorld, m_closestHitFraction, box, fraction, normal)) {
-            btCollisionWorld::LocalRayResult r(o, nullptr, normal, fraction);
-            const_cast<LayerRay*>(this)->addSingleResult(r, true);
-        }
-        return !box;
+        return !hitBoxExactly(o);
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
-    }
-
-    int part = -1;
 
 private:
     const PhysicsWorld::Impl& impl_;

@@ -3,6 +3,7 @@
 // approximate method whose error grows with the shape; on a large ground box it is centimetres,
 // enough to make wheels bounce and ray tests miss the ground's top by a hair.
 #include <btBulletCollisionCommon.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 namespace hb::engine::physics {
 
@@ -48,5 +49,32 @@ inline bool rayAgainstBox(const btCollisionObject& o, const btVector3& from, con
     normalWorld = o.getWorldTransform().getBasis() * n;
     return true;
 }
+
+// The nearest hit along a ray, with lone boxes tested exactly. A subclass decides which objects
+// count in needsCollision() and ends it with `return !hitBoxExactly(o);`.
+struct ExactRay : btCollisionWorld::ClosestRayResultCallback {
+    ExactRay(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
+
+    // Tests `o` here when it is a box (true: Bullet's own test is not needed).
+    bool hitBoxExactly(const btCollisionObject* o) const {
+        bool box = false;
+        btScalar fraction;
+        btVector3 normal;
+        if (rayAgainstBox(*o, m_rayFromWorld, m_rayToWorld, m_closestHitFraction, box, fraction, normal)) {
+            btCollisionWorld::LocalRayResult r(o, nullptr, normal, fraction);
+            const_cast<ExactRay*>(this)->addSingleResult(r, true);
+        }
+        return box;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
+    }
+
+    int part = -1;  // triangle of a height field that was hit, -1 for other shapes
+};
 
 }  // namespace hb::engine::physics

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsInternal.h"
@@ -20,12 +19,10 @@ namespace {
 constexpr float kTwoPi = 6.283185307179586f;
 
 // The nearest solid thing below a wheel: never the wheel's own body, nor a trigger.
-struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
+struct WheelRay : ExactRay {
     WheelRay(const btVector3& from, const btVector3& to, const PhysicsWorld::Impl& impl,
              const BodyRec& self)
-        : ClosestRayResultCallback(from, to), impl_(impl), self_(self) {
-        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    }
+        : ExactRay(from, to), impl_(impl), self_(self) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -40,21 +37,8 @@ struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
         if (o->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE) return false;
         const int mine = self_.layer & 31, theirs = impl_.layerOf(o) & 31;
         if (!((impl_.layerMask[mine] >> theirs) & 1u)) return false;
-        bool box = false;
-        btScalar fraction;
-        btVector3 normal;
-        if (rayAgainstBox(*o, m_rayFromWorld, m_rayToWorld, m_closestHitFraction, box, fraction, normal)) {
-            btCollisionWorld::LocalRayResult r(o, nullptr, normal, fraction);
-            const_cast<WheelRay*>(this)->addSingleResult(r, true);
-        }
-        return !box;
+        return !hitBoxExactly(o);
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
-    }
-
-    int part = -1;
 
 private:
     const PhysicsWorld::Impl& impl_;

@@ -20,15 +20,7 @@ namespace hb::engine {
 
 namespace {
 
-bool parseNumber(const std::string& s, float& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stof(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
-}
+bool parseNumber(const std::string& s, float& out) { return parseScriptFloat(s, out); }
 
 CommandResult notUsable(const std::string& target) {
     return {true, true, fmt::format("{} is not active or not interactable: a player cannot use it", target)};

@@ -108,13 +108,7 @@ CommandResult near(ScriptContext&, const std::vector<std::string>& args) {
     GameObject* a = resolveTarget(args[0], error);
     GameObject* b = a ? resolveTarget(args[1], error) : nullptr;
     float limit = 0;
-    bool number = false;
-    try {
-        std::size_t used = 0;
-        limit = std::stof(args[2], &used);
-        number = used == args[2].size() && limit >= 0;
-    } catch (const std::exception&) {
-    }
+    const bool number = parseScriptFloat(args[2], limit) && limit >= 0;
     if (!a || !b || !number) {
         r.ok = false;
         r.message = !number ? fmt::format("expect near: \"{}\" is not a distance in metres", args[2]) : error;
