@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/FrameClock.h"
 #include "app/ScriptRunner.h"
 #include "engine/Desktop.h"
 #include "engine/LogSinks.h"
@@ -116,18 +117,21 @@ int run(const Options& o) {
 
     if (!o.script.empty()) {
         ScriptRunner runner(world, std::cout);
+        FrameClock clock;
         if (desktop) {
             runner.stepFrame = [&](float dt) {
                 if (!desktop->pumpEvents()) std::exit(0);
                 world.frame(dt);
                 desktop->present();
+                clock.holdTo(dt);
             };
         }
         return runner.runFile(o.script);
     }
     if (desktop) {
+        FrameClock clock;
         while (desktop->pumpEvents() && !world.quitRequested()) {
-            world.frame(kHeadlessFrame);
+            world.frame(clock.realDelta());
             desktop->present();
         }
         return 0;
