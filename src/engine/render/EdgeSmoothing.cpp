@@ -22,11 +22,15 @@ uniform vec2 uTexel;
 out vec4 fragColor;
 const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 void main() {
-    vec3 m = texture(uScene, vUv).rgb;
-    vec3 nw = texture(uScene, vUv + vec2(-1.0, -1.0) * uTexel).rgb;
-    vec3 ne = texture(uScene, vUv + vec2(1.0, -1.0) * uTexel).rgb;
-    vec3 sw = texture(uScene, vUv + vec2(-1.0, 1.0) * uTexel).rgb;
-    vec3 se = texture(uScene, vUv + vec2(1.0, 1.0) * uTexel).rgb;
+    // The neighbourhood is read texel by texel: unfiltered reads cost the software renderer
+    // a fraction of filtered ones.
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(uScene, 0) - 1;
+    vec3 m = texelFetch(uScene, at, 0).rgb;
+    vec3 nw = texelFetch(uScene, clamp(at + ivec2(-1, -1), ivec2(0), last), 0).rgb;
+    vec3 ne = texelFetch(uScene, clamp(at + ivec2(1, -1), ivec2(0), last), 0).rgb;
+    vec3 sw = texelFetch(uScene, clamp(at + ivec2(-1, 1), ivec2(0), last), 0).rgb;
+    vec3 se = texelFetch(uScene, clamp(at + ivec2(1, 1), ivec2(0), last), 0).rgb;
     float lm = dot(m, kLuma), lnw = dot(nw, kLuma), lne = dot(ne, kLuma), lsw = dot(sw, kLuma), lse = dot(se, kLuma);
     float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
     float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
@@ -36,8 +40,8 @@ void main() {
     float reduce = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
     float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
     dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
-    vec3 a = 0.5 * (texture(uScene, vUv + dir * (1.0 / 3.0 - 0.5)).rgb + texture(uScene, vUv + dir * (2.0 / 3.0 - 0.5)).rgb);
-    vec3 b = a * 0.5 + 0.25 * (texture(uScene, vUv - dir * 0.5).rgb + texture(uScene, vUv + dir * 0.5).rgb);
+    vec3 a = 0.5 * (textureLod(uScene, vUv + dir * (1.0 / 3.0 - 0.5), 0.0).rgb + textureLod(uScene, vUv + dir * (2.0 / 3.0 - 0.5), 0.0).rgb);
+    vec3 b = a * 0.5 + 0.25 * (textureLod(uScene, vUv - dir * 0.5, 0.0).rgb + textureLod(uScene, vUv + dir * 0.5, 0.0).rgb);
     float lb = dot(b, kLuma);
     fragColor = vec4((lb < lo || lb > hi) ? a : b, 1.0);
 }

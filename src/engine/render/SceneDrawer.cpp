@@ -25,13 +25,16 @@ SceneDrawer::~SceneDrawer() {
 }
 
 bool SceneDrawer::init(std::string& error) {
-    if (!surface_.build("surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment, error) ||
-        !shadow_.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
+    for (int pattern = 0; pattern < kPatterns; ++pattern) {
+        const std::string fragment = shaders::withDefine(shaders::kSurfaceFragment, "PATTERN " + std::to_string(pattern));
+        if (!surfaces_[pattern].build("surface", shaders::kSurfaceVertex, fragment.c_str(), error)) return false;
+        surfaces_[pattern].use();
+        surfaces_[pattern].set("uShadowMap", kShadowUnit);
+    }
+    if (!shadow_.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
         !sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) || !puffs_.init(error))
         return false;
     glGenVertexArrays(1, &emptyVao_);  // the core profile draws nothing without one
-    surface_.use();
-    surface_.set("uShadowMap", kShadowUnit);
     return true;
 }
 
@@ -84,34 +87,40 @@ void SceneDrawer::shadowPass(const FrameScene& scene, const QualityProfile&) {
 
 void SceneDrawer::surfacePass(const FrameScene& scene, bool useShadows,
                               const std::vector<DrawItem>& items, bool blend) {
-    surface_.use();
-    surface_.set("uViewProjection", scene.projection * scene.view);
-    surface_.set("uLightViewProjection", shadowMap_.viewProjection());
-    surface_.set("uTowardSun", scene.towardSun);
-    surface_.set("uSunColor", scene.sunColor);
-    surface_.set("uAmbient", scene.ambient);
-    surface_.set("uSkyColor", kSkyLight);
-    surface_.set("uGroundColor", kGroundLight);
-    surface_.set("uShadows", useShadows ? 1 : 0);
-    surface_.set("uShadowStrength", scene.shadowStrength);
     const int resolution = std::max(shadowMap_.resolution(), 1);
-    surface_.set("uShadowTexel", 1.0f / static_cast<float>(resolution));
-    surface_.set("uCameraPosition", scene.cameraPosition);
-    surface_.set("uFogColor", scene.solidBackground ? scene.background : kHorizon);
-    surface_.set("uFogStart", scene.fogStart);
-    surface_.set("uFogEnd", scene.fogEnd);
+    for (Shader& surface : surfaces_) {
+        surface.use();
+            surface.set("uViewProjection", scene.projection * scene.view);
+        surface.set("uLightViewProjection", shadowMap_.viewProjection());
+        surface.set("uTowardSun", scene.towardSun);
+        surface.set("uSunColor", scene.sunColor);
+        surface.set("uAmbient", scene.ambient);
+        surface.set("uSkyColor", kSkyLight);
+        surface.set("uGroundColor", kGroundLight);
+        surface.set("uShadows", useShadows ? 1 : 0);
+        surface.set("uShadowStrength", scene.shadowStrength);
+        surface.set("uShadowTexel", 1.0f / static_cast<float>(resolution));
+        surface.set("uCameraPosition", scene.cameraPosition);
+        surface.set("uFogColor", scene.solidBackground ? scene.background : kHorizon);
+        surface.set("uFogStart", scene.fogStart);
+        surface.set("uFogEnd", scene.fogEnd);
+    }
     if (useShadows) shadowMap_.bindTexture(kShadowUnit);
 
+    int current = -1;
     auto drawItem = [&](const DrawItem& item) {
+        const int pattern = std::clamp(item.pattern, 0, kPatterns - 1);
+        if (pattern != current) surfaces_[pattern].use();
+        current = pattern;
+        Shader& surface = surfaces_[pattern];
         const glm::mat3 linear(item.model);
         // The game winds front faces clockwise; a mirroring scale turns them round.
         glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
-        surface_.set("uModel", item.model);
-        surface_.set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
-        surface_.set("uColor", item.color);
-        surface_.set("uUnlit", item.unlit ? 1 : 0);
-        surface_.set("uPattern", item.pattern);
-        surface_.set("uObjectScale", item.scale);
+        surface.set("uModel", item.model);
+        surface.set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
+        surface.set("uColor", item.color);
+        surface.set("uUnlit", item.unlit ? 1 : 0);
+        surface.set("uObjectScale", item.scale);
         item.mesh->draw();
     };
 

@@ -29,7 +29,10 @@ private:
                      bool blend);
     void skyPass(const FrameScene& scene);
 
-    Shader surface_, shadow_, sky_;
+    // The surface program in one variant per pattern (plain, ground grid, road).
+    static constexpr int kPatterns = 3;
+    Shader surfaces_[kPatterns];
+    Shader shadow_, sky_;
     ShadowMap shadowMap_;
     PuffDrawer puffs_;
     unsigned emptyVao_ = 0;

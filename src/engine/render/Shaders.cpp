@@ -34,7 +34,11 @@ in vec3 vLocal;
 in vec4 vLightClip;
 uniform vec4 uColor;
 uniform int uUnlit;
-uniform int uPattern;         // 0 plain, 1 ground grid, 2 road
+// The pattern is built into each variant of the program (PATTERN 0 plain, 1 ground grid,
+// 2 road): the software renderer would otherwise work out every pattern for every pixel.
+#ifndef PATTERN
+#define PATTERN 0
+#endif
 uniform vec3 uObjectScale;
 uniform vec3 uTowardSun;
 uniform vec3 uSunColor;
@@ -58,10 +62,10 @@ float sunVisibility(float slope) {
     float bias = uShadowTexel * (0.6 + 1.5 * slope);
     float lit = 0.0;
     // Four hardware-filtered taps: sixteen depth comparisons, soft edges for little cost.
-    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z - bias));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z - bias));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z - bias));
-    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z - bias));
+    lit += textureLod(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z - bias), 0.0);
+    lit += textureLod(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z - bias), 0.0);
+    lit += textureLod(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z - bias), 0.0);
+    lit += textureLod(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z - bias), 0.0);
     return lit * 0.25;
 }
 
@@ -90,14 +94,16 @@ float lines(vec2 coord, float width) {
 }
 
 vec3 patterned(vec3 base) {
-    if (uPattern == 1) {
+#if PATTERN == 1
+    {
         // Grass in broad patches and finer tufts, with faint metre lines that show the speed.
         vec2 p = vWorld.xz;
         float patches = valueNoise(p * 0.045) * 0.55 + valueNoise(p * 0.21) * 0.3 + valueNoise(p * 1.3) * 0.15;
         base *= vec3(0.76, 0.8, 0.8) + vec3(0.46, 0.38, 0.3) * patches;
         return base * (1.0 - 0.07 * lines(p, 0.015));
     }
-    if (uPattern == 2) {
+#elif PATTERN == 2
+    {
         float across = vLocal.x * uObjectScale.x;
         float along = vLocal.z * uObjectScale.z;
         float halfWidth = 0.5 * uObjectScale.x;
@@ -114,7 +120,9 @@ vec3 patterned(vec3 base) {
                      (1.0 - smoothstep(halfWidth - 0.3 - aa, halfWidth - 0.3 + aa, abs(across)));
         return mix(base, paint, max(dash, edge));
     }
+#else
     return base;
+#endif
 }
 
 void main() {
@@ -201,5 +209,11 @@ void main() {
     fragColor = vec4(color, 1.0);
 }
 )";
+
+std::string withDefine(const char* source, const std::string& define) {
+    std::string text(source);
+    const auto endOfVersion = text.find('\n');
+    return text.insert(endOfVersion + 1, "#define " + define + "\n");
+}
 
 }  // namespace hb::engine::shaders

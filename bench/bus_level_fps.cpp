@@ -1,0 +1,175 @@
+// Frames per second of a real bus level drawn off-screen, for each quality level: bus level 6
+// with coach p1 is played by the automation script bench/bus_level_fps.hbs (objective, drive to
+// the checkpoint, to the stop, door open, passengers boarding) and the first 20 s after the
+// objective panel closes are timed frame by frame. A frame is everything the game does in it:
+// the hooks, the physics and the drawing, finished on the GPU (glFinish), so the figure is what
+// a player would see with vsync off.
+//
+//   bus_level_fps [--seconds 20] [--window 1280x720] [--quality N] [--in-window]
+//
+// --in-window draws into the game's own window (vsync off) and shows every frame, as a player's
+// game does; it needs a display, e.g. `xvfb-run -s "-screen 0 1280x720x24" bus_level_fps
+// --in-window`. Run it with LIBGL_ALWAYS_SOFTWARE=1 to be sure Mesa's software renderer draws;
+// llvmpipe uses one thread per core unless LP_NUM_THREADS says otherwise.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ScriptRunner.h"
+#include "engine/Desktop.h"
+#include "engine/LogSinks.h"
+#include "engine/PrefStore.h"
+#include "engine/World.h"
+#include "engine/render/QualityProfile.h"
+#include "engine/render/Renderer.h"
+#include "platform/Prefs.h"
+#include "platform/Quality.h"
+
+using namespace hb;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct Settings {
+    float seconds = 20;
+    int width = 1280, height = 720;
+    int quality = -1;  // every level
+    bool inWindow = false;
+};
+
+struct Figures {
+    int frames = 0;
+    double seconds = 0;
+    double medianMs = 0, worstPercentMs = 0;
+    int drawn = 0;
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The script in two halves: up to the objective panel's OK, and the drive that is timed.
+bool splitScript(const std::string& text, std::string& opening, std::string& timed) {
+    const std::string mark = "# -- timing starts --";
+    const auto at = text.find(mark);
+    if (at == std::string::npos) return false;
+    opening = text.substr(0, at);
+    timed = text.substr(at);
+    return true;
+}
+
+bool measure(int level, const Settings& settings, const std::string& opening, const std::string& timed,
+             Figures& out) {
+    engine::World world;
+    world.setAssetRoot(std::string(HAULBAY_SOURCE_DIR) + "/assets");
+    world.setPrefs(std::make_shared<engine::PrefStore>(":memory:"));
+    Prefs::setInt("Quality", level);
+    Quality::setLevel(level);
+    auto& renderer = world.system<engine::Renderer>();
+    std::unique_ptr<engine::Desktop> desktop;
+    if (settings.inWindow) {
+        engine::DesktopOptions options;
+        options.width = settings.width;
+        options.height = settings.height;
+        options.vsync = false;
+        std::string why = "this build has no window";
+        desktop = engine::makeDesktop();
+        if (!desktop || !desktop->open(options, why)) {
+            std::cerr << "no window: " << why << "\n";
+            return false;
+        }
+    } else if (!renderer.startOffscreen(settings.width, settings.height)) {
+        std::cerr << "no off-screen drawing on this machine\n";
+        return false;
+    }
+
+    const int wanted = static_cast<int>(settings.seconds * 60.0f + 0.5f);
+    std::vector<double> frameMs;
+    frameMs.reserve(static_cast<std::size_t>(wanted));
+    bool timing = false;
+    std::ostringstream scriptLog;
+    app::ScriptRunner runner(world, scriptLog);
+    runner.stepFrame = [&](float dt) {
+        const auto start = Clock::now();
+        if (desktop) desktop->pumpEvents();
+        world.frame(dt);
+        if (desktop) desktop->present();
+        renderer.finish();
+        if (timing && static_cast<int>(frameMs.size()) < wanted)
+            frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    };
+    if (runner.runText(opening) != 0) {
+        std::cerr << "the opening of the script did not run:\n" << scriptLog.str();
+        return false;
+    }
+    timing = true;
+    const int result = runner.runText(timed);
+    // A level finished early still draws its complete panel over the stop until time is up.
+    while (static_cast<int>(frameMs.size()) < wanted) runner.stepFrame(1.0f / 60.0f);
+    if (result != 0) std::cerr << "note: the timed drive did not go as scripted:\n" << scriptLog.str();
+
+    out.frames = static_cast<int>(frameMs.size());
+    for (double ms : frameMs) out.seconds += ms / 1000.0;
+    std::vector<double> sorted = frameMs;
+    std::sort(sorted.begin(), sorted.end());
+    out.medianMs = sorted[sorted.size() / 2];
+    out.worstPercentMs = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+    out.drawn = renderer.stats().drawn;
+    return true;
+}
+
+bool parse(int argc, char** argv, Settings& s) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (arg == "--in-window") s.inWindow = true;
+        else if (arg == "--seconds" && value) s.seconds = std::strtof(argv[++i], nullptr);
+        else if (arg == "--quality" && value) s.quality = std::atoi(argv[++i]);
+        else if (arg == "--window" && value) {
+            if (std::sscanf(argv[++i], "%dx%d", &s.width, &s.height) != 2) return false;
+        } else return false;
+    }
+    return s.seconds > 0 && s.width > 0 && s.height > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Settings settings;
+    if (!parse(argc, argv, settings)) {
+        std::cerr << "usage: bus_level_fps [--seconds 20] [--window 1280x720] [--quality N] [--in-window]\n";
+        return 2;
+    }
+    engine::configureLog(false, "");  // passengers log every step
+    std::string opening, timed;
+    const std::string scriptPath = std::string(HAULBAY_SOURCE_DIR) + "/bench/bus_level_fps.hbs";
+    if (!splitScript(readFile(scriptPath), opening, timed)) {
+        std::cerr << scriptPath << ": no \"# -- timing starts --\" line\n";
+        return 2;
+    }
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    std::printf("bus level 6, %dx%d %s, %.0f s timed, llvmpipe threads: %s\n", settings.width, settings.height,
+                settings.inWindow ? "in a window" : "off-screen", settings.seconds, threads ? threads : "one per core");
+    std::printf("%-8s %7s %8s %11s %12s %6s\n", "quality", "frames", "fps", "median ms", "worst 1% ms", "drawn");
+    int first = 0, last = engine::qualityLevelCount() - 1;
+    if (settings.quality >= 0) first = last = std::min(settings.quality, last);
+    for (int level = first; level <= last; ++level) {
+        Figures f;
+        if (!measure(level, settings, opening, timed, f)) return 1;
+        std::printf("%-8s %7d %8.1f %11.2f %12.2f %6d\n", engine::qualityProfile(level).name, f.frames,
+                    f.frames / f.seconds, f.medianMs, f.worstPercentMs, f.drawn);
+        std::fflush(stdout);
+    }
+    return 0;
+}
