@@ -70,6 +70,9 @@ TEST_F(DrawnByTheProgram, InAWindowUnderXvfb) {
     ProgramRun run = runIn(folder, "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
                                 gameCommand("--window 1280x720"));
     EXPECT_NE(run.output.find("window open at 1280x720"), std::string::npos) << run.output;
+    // Sound: at most one line of our own, and none of the sound libraries' complaints.
+    EXPECT_EQ(run.output.find("ALSA lib"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("AL lib:"), std::string::npos) << run.output;
     expectPassedWithScreenshot(run);
 }
 

@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include "engine/audio/QuietSoundLibraries.h"
 #include "platform/Log.h"
 
 namespace hb::engine::audio {
@@ -64,6 +65,7 @@ bool openOutput() {
             tellSilent("Sound: running without a sound device, playing silently");
             return false;
         case OutputMode::Device:
+            quietSoundLibraries();
             d.device = alcOpenDevice(nullptr);
             if (d.device) d.context = alcCreateContext(d.device, nullptr);
             break;
