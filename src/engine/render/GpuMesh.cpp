@@ -47,4 +47,11 @@ void GpuMesh::draw() const {
     glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
 }
 
+void GpuMesh::bind() const { glBindVertexArray(vao_); }
+
+void GpuMesh::drawBound(int instances) const {
+    if (!count_ || instances <= 0) return;
+    glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, instances);
+}
+
 }  // namespace hb::engine

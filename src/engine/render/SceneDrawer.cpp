@@ -44,11 +44,18 @@ void SceneDrawer::draw(const FrameScene& scene, const QualityProfile& quality, i
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
 
     const bool useShadows = scene.shadows && quality.shadowResolution > 0;
+    instances_.clear();
+    const std::vector<Batch> casters =
+        useShadows ? makeBatches(scene.shadowCasters, false, instances_) : std::vector<Batch>{};
+    const std::vector<Batch> opaque = makeBatches(scene.opaque, false, instances_);
+    const std::vector<Batch> seeThrough = makeBatches(scene.transparent, true, instances_);
+    instanceBuffer_.upload(instances_);
+
     shadowMap_.ensure(useShadows ? quality.shadowResolution : 0);
     if (useShadows) {
         Vec3 focus = scene.cameraPosition + scene.cameraForward * (quality.shadowExtent * 0.6f);
         shadowMap_.aim(focus, scene.towardSun, quality.shadowExtent);
-        shadowPass(scene, quality);
+        shadowPass(casters);
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
@@ -62,31 +69,28 @@ void SceneDrawer::draw(const FrameScene& scene, const QualityProfile& quality, i
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
 
-    surfacePass(scene, useShadows, scene.opaque, false);
+    surfacePass(scene, useShadows, opaque, false);
     if (!scene.solidBackground) skyPass(scene);
-    if (!scene.transparent.empty()) surfacePass(scene, useShadows, scene.transparent, true);
+    if (!seeThrough.empty()) surfacePass(scene, useShadows, seeThrough, true);
     puffs_.draw(scene, scene.solidBackground ? scene.background : kHorizon);
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 }
 
-void SceneDrawer::shadowPass(const FrameScene& scene, const QualityProfile&) {
+void SceneDrawer::shadowPass(const std::vector<Batch>& casters) {
     shadowMap_.begin();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     shadow_.use();
-    const Mat4& lightViewProjection = shadowMap_.viewProjection();
-    for (const DrawItem& item : scene.shadowCasters) {
-        shadow_.set("uLightModelViewProjection", lightViewProjection * item.model);
-        item.mesh->draw();
-    }
+    shadow_.set("uLightViewProjection", shadowMap_.viewProjection());
+    for (const Batch& batch : casters) instanceBuffer_.draw(batch);
     shadowMap_.end();
 }
 
 void SceneDrawer::surfacePass(const FrameScene& scene, bool useShadows,
-                              const std::vector<DrawItem>& items, bool blend) {
+                              const std::vector<Batch>& batches, bool blend) {
     const int resolution = std::max(shadowMap_.resolution(), 1);
     for (Shader& surface : surfaces_) {
         surface.use();
@@ -108,20 +112,13 @@ void SceneDrawer::surfacePass(const FrameScene& scene, bool useShadows,
     if (useShadows) shadowMap_.bindTexture(kShadowUnit);
 
     int current = -1;
-    auto drawItem = [&](const DrawItem& item) {
-        const int pattern = std::clamp(item.pattern, 0, kPatterns - 1);
+    auto drawBatch = [&](const Batch& batch) {
+        const int pattern = std::clamp(batch.pattern, 0, kPatterns - 1);
         if (pattern != current) surfaces_[pattern].use();
         current = pattern;
-        Shader& surface = surfaces_[pattern];
-        const glm::mat3 linear(item.model);
         // The game winds front faces clockwise; a mirroring scale turns them round.
-        glFrontFace(glm::determinant(linear) < 0 ? GL_CCW : GL_CW);
-        surface.set("uModel", item.model);
-        surface.set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
-        surface.set("uColor", item.color);
-        surface.set("uUnlit", item.unlit ? 1 : 0);
-        surface.set("uObjectScale", item.scale);
-        item.mesh->draw();
+        glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+        instanceBuffer_.draw(batch);
     };
 
     if (blend) {
@@ -130,7 +127,7 @@ void SceneDrawer::surfacePass(const FrameScene& scene, bool useShadows,
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
     }
-    for (const DrawItem& item : items) drawItem(item);
+    for (const Batch& batch : batches) drawBatch(batch);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

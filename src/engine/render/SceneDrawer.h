@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/FrameScene.h"
+#include "engine/render/InstanceBatches.h"
 #include "engine/render/PuffDrawer.h"
 #include "engine/render/QualityProfile.h"
 #include "engine/render/Shader.h"
@@ -24,8 +25,8 @@ public:
     void draw(const FrameScene& scene, const QualityProfile& quality, int width, int height);
 
 private:
-    void shadowPass(const FrameScene& scene, const QualityProfile& quality);
-    void surfacePass(const FrameScene& scene, bool useShadows, const std::vector<DrawItem>& items,
+    void shadowPass(const std::vector<Batch>& casters);
+    void surfacePass(const FrameScene& scene, bool useShadows, const std::vector<Batch>& batches,
                      bool blend);
     void skyPass(const FrameScene& scene);
 
@@ -35,6 +36,8 @@ private:
     Shader shadow_, sky_;
     ShadowMap shadowMap_;
     PuffDrawer puffs_;
+    std::vector<InstanceData> instances_;  // kept between frames for its capacity
+    InstanceBuffer instanceBuffer_;
     unsigned emptyVao_ = 0;
 };
 

@@ -6,8 +6,11 @@ const char* const kSurfaceVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aColor;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+// One copy of the mesh: where it stands, how its normals turn, its colour and scale.
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in mat3 iNormalMatrix;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec4 iScaleUnlit;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
@@ -15,11 +18,17 @@ out vec3 vNormal;
 out vec3 vColor;
 out vec3 vLocal;
 out vec4 vLightClip;
+flat out vec4 vTint;
+flat out vec3 vObjectScale;
+flat out float vUnlit;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = iNormalMatrix * aNormal;
     vColor = aColor;
+    vTint = iColor;
+    vObjectScale = iScaleUnlit.xyz;
+    vUnlit = iScaleUnlit.w;
     vLocal = aPosition;
     vLightClip = uLightViewProjection * world;
     gl_Position = uViewProjection * world;
@@ -32,14 +41,14 @@ in vec3 vNormal;
 in vec3 vColor;
 in vec3 vLocal;
 in vec4 vLightClip;
-uniform vec4 uColor;
-uniform int uUnlit;
+flat in vec4 vTint;
+flat in vec3 vObjectScale;
+flat in float vUnlit;
 // The pattern is built into each variant of the program (PATTERN 0 plain, 1 ground grid,
 // 2 road): the software renderer would otherwise work out every pattern for every pixel.
 #ifndef PATTERN
 #define PATTERN 0
 #endif
-uniform vec3 uObjectScale;
 uniform vec3 uTowardSun;
 uniform vec3 uSunColor;
 uniform float uAmbient;
@@ -104,9 +113,9 @@ vec3 patterned(vec3 base) {
     }
 #elif PATTERN == 2
     {
-        float across = vLocal.x * uObjectScale.x;
-        float along = vLocal.z * uObjectScale.z;
-        float halfWidth = 0.5 * uObjectScale.x;
+        float across = vLocal.x * vObjectScale.x;
+        float along = vLocal.z * vObjectScale.z;
+        float halfWidth = 0.5 * vObjectScale.x;
         vec3 paint = vec3(0.92, 0.92, 0.88);
         // Asphalt grain and the darker tracks the tyres wear into each lane.
         vec2 p = vec2(across, along);
@@ -126,9 +135,9 @@ vec3 patterned(vec3 base) {
 }
 
 void main() {
-    vec3 base = patterned(uColor.rgb * vColor);
+    vec3 base = patterned(vTint.rgb * vColor);
     vec3 color;
-    if (uUnlit == 1) {
+    if (vUnlit > 0.5) {
         color = base;
     } else {
         vec3 n = normalize(vNormal);
@@ -143,14 +152,15 @@ void main() {
     }
     float distance = length(vWorld - uCameraPosition);
     float fog = clamp((distance - uFogStart) / max(uFogEnd - uFogStart, 1.0), 0.0, 1.0);
-    fragColor = vec4(mix(color, uFogColor, fog * fog), uColor.a);
+    fragColor = vec4(mix(color, uFogColor, fog * fog), vTint.a);
 }
 )";
 
 const char* const kShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uLightModelViewProjection;
-void main() { gl_Position = uLightModelViewProjection * vec4(aPosition, 1.0); }
+layout(location = 3) in mat4 iModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * (iModel * vec4(aPosition, 1.0)); }
 )";
 
 const char* const kShadowFragment = R"(#version 330 core

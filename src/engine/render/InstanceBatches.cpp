@@ -1,0 +1,103 @@
+#include "engine/render/InstanceBatches.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+#include <map>
+#include <tuple>
+
+#include "engine/render/GpuMesh.h"
+
+namespace hb::engine {
+
+namespace {
+
+InstanceData instanceOf(const DrawItem& item) {
+    InstanceData d{};
+    std::memcpy(d.model, glm::value_ptr(item.model), sizeof d.model);
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    std::memcpy(d.normalMatrix, glm::value_ptr(normal), sizeof d.normalMatrix);
+    std::memcpy(d.color, glm::value_ptr(item.color), sizeof d.color);
+    d.scaleUnlit[0] = item.scale.x;
+    d.scaleUnlit[1] = item.scale.y;
+    d.scaleUnlit[2] = item.scale.z;
+    d.scaleUnlit[3] = item.unlit ? 1.0f : 0.0f;
+    return d;
+}
+
+bool mirrors(const DrawItem& item) { return glm::determinant(glm::mat3(item.model)) < 0; }
+
+}  // namespace
+
+std::vector<Batch> makeBatches(const std::vector<DrawItem>& items, bool keepOrder,
+                               std::vector<InstanceData>& instances) {
+    using Key = std::tuple<const GpuMesh*, int, bool>;
+    std::vector<Key> order;
+    std::map<Key, std::vector<const DrawItem*>> groups;
+    Key previous{nullptr, -1, false};
+    std::vector<std::pair<Key, std::vector<const DrawItem*>>> runs;
+    for (const DrawItem& item : items) {
+        const Key key{item.mesh, item.pattern, mirrors(item)};
+        if (keepOrder) {
+            if (runs.empty() || key != previous) runs.push_back({key, {}});
+            runs.back().second.push_back(&item);
+            previous = key;
+            continue;
+        }
+        auto [at, added] = groups.try_emplace(key);
+        if (added) order.push_back(key);
+        at->second.push_back(&item);
+    }
+    if (!keepOrder)
+        for (const Key& key : order) runs.push_back({key, std::move(groups[key])});
+
+    std::vector<Batch> batches;
+    batches.reserve(runs.size());
+    for (const auto& [key, members] : runs) {
+        Batch batch;
+        std::tie(batch.mesh, batch.pattern, batch.mirrored) = key;
+        batch.first = static_cast<int>(instances.size());
+        batch.count = static_cast<int>(members.size());
+        for (const DrawItem* item : members) instances.push_back(instanceOf(*item));
+        batches.push_back(batch);
+    }
+    return batches;
+}
+
+InstanceBuffer::~InstanceBuffer() {
+    if (buffer_) glDeleteBuffers(1, &buffer_);
+}
+
+void InstanceBuffer::upload(const std::vector<InstanceData>& instances) {
+    if (!buffer_) glGenBuffers(1, &buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
+                 instances.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void InstanceBuffer::draw(const Batch& batch) const {
+    if (!batch.mesh || batch.mesh->empty() || batch.count <= 0) return;
+    batch.mesh->bind();
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    const std::size_t base = static_cast<std::size_t>(batch.first) * sizeof(InstanceData);
+    auto columns = [&](GLuint location, int count, int size, std::size_t offset) {
+        for (int i = 0; i < count; ++i) {
+            const GLuint at = location + static_cast<GLuint>(i);
+            glEnableVertexAttribArray(at);
+            glVertexAttribPointer(at, size, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                                  reinterpret_cast<const void*>(base + offset + static_cast<std::size_t>(i * size) * sizeof(float)));  // NOLINT
+            glVertexAttribDivisor(at, 1);
+        }
+    };
+    columns(3, 4, 4, offsetof(InstanceData, model));
+    columns(7, 3, 3, offsetof(InstanceData, normalMatrix));
+    columns(10, 1, 4, offsetof(InstanceData, color));
+    columns(11, 1, 4, offsetof(InstanceData, scaleUnlit));
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    batch.mesh->drawBound(batch.count);
+}
+
+}  // namespace hb::engine

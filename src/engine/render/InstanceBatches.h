@@ -1,0 +1,51 @@
+#pragma once
+// Draws many copies of a mesh in one call. The software renderer spends as long setting up a
+// draw as shading a small object, so the frame's items are grouped by mesh (and by pattern
+// program and winding) and each group goes out as one instanced draw; each copy's placement,
+// colour and scale travel in one buffer filled once a frame.
+#include <vector>
+
+#include "engine/render/FrameScene.h"
+
+namespace hb::engine {
+
+// What one copy carries to the surface and shadow programs (vertex attributes 3 to 11).
+struct InstanceData {
+    float model[16];
+    float normalMatrix[9];
+    float color[4];
+    float scaleUnlit[4];  // the object's scale, and 1 when it ignores the light
+};
+
+// A run of copies of one mesh drawn together.
+struct Batch {
+    const GpuMesh* mesh = nullptr;
+    int pattern = 0;
+    bool mirrored = false;  // a mirroring scale turns the winding round
+    int first = 0;          // index of the first copy in the frame's instance data
+    int count = 0;
+};
+
+// Groups `items` into batches, appending their copies to `instances`. Merged groups keep the
+// place of their first item, so items sorted near-first stay near-first; with `keepOrder` only
+// neighbours merge and the order is kept exactly (see-through items, drawn far-first).
+std::vector<Batch> makeBatches(const std::vector<DrawItem>& items, bool keepOrder,
+                               std::vector<InstanceData>& instances);
+
+// The per-frame buffer the copies are read from.
+class InstanceBuffer {
+public:
+    InstanceBuffer() = default;
+    ~InstanceBuffer();
+    InstanceBuffer(const InstanceBuffer&) = delete;
+    InstanceBuffer& operator=(const InstanceBuffer&) = delete;
+
+    void upload(const std::vector<InstanceData>& instances);
+    // Draws a batch: its mesh with attributes 3 to 11 read per copy from this buffer.
+    void draw(const Batch& batch) const;
+
+private:
+    unsigned buffer_ = 0;
+};
+
+}  // namespace hb::engine
