@@ -5,8 +5,9 @@
 // the hooks, the physics and the drawing, finished on the GPU (glFinish), so the figure is what
 // a player would see with vsync off.
 //
-//   bus_level_fps [--seconds 20] [--window 1280x720] [--quality N] [--in-window]
+//   bus_level_fps [--seconds 20] [--window 1280x720] [--quality N] [--in-window] [--script FILE]
 //
+// --script times another level: any automation script with a "# -- timing starts --" line.
 // --in-window draws into the game's own window (vsync off) and shows every frame, as a player's
 // game does; it needs a display, e.g. `xvfb-run -s "-screen 0 1280x720x24" bus_level_fps
 // --in-window`. Run it with LIBGL_ALWAYS_SOFTWARE=1 to be sure Mesa's software renderer draws;
@@ -43,6 +44,7 @@ struct Settings {
     int width = 1280, height = 720;
     int quality = -1;  // every level
     bool inWindow = false;
+    std::string script = std::string(HAULBAY_SOURCE_DIR) + "/bench/bus_level_fps.hbs";
 };
 
 struct Figures {
@@ -134,6 +136,7 @@ bool parse(int argc, char** argv, Settings& s) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (arg == "--in-window") s.inWindow = true;
+        else if (arg == "--script" && value) s.script = argv[++i];
         else if (arg == "--seconds" && value) s.seconds = std::strtof(argv[++i], nullptr);
         else if (arg == "--quality" && value) s.quality = std::atoi(argv[++i]);
         else if (arg == "--window" && value) {
@@ -148,18 +151,18 @@ bool parse(int argc, char** argv, Settings& s) {
 int main(int argc, char** argv) {
     Settings settings;
     if (!parse(argc, argv, settings)) {
-        std::cerr << "usage: bus_level_fps [--seconds 20] [--window 1280x720] [--quality N] [--in-window]\n";
+        std::cerr << "usage: bus_level_fps [--seconds 20] [--window 1280x720] [--quality N] [--in-window] [--script FILE]\n";
         return 2;
     }
     engine::configureLog(false, "");  // passengers log every step
     std::string opening, timed;
-    const std::string scriptPath = std::string(HAULBAY_SOURCE_DIR) + "/bench/bus_level_fps.hbs";
+    const std::string& scriptPath = settings.script;
     if (!splitScript(readFile(scriptPath), opening, timed)) {
         std::cerr << scriptPath << ": no \"# -- timing starts --\" line\n";
         return 2;
     }
     const char* threads = std::getenv("LP_NUM_THREADS");
-    std::printf("bus level 6, %dx%d %s, %.0f s timed, llvmpipe threads: %s\n", settings.width, settings.height,
+    std::printf("%s, %dx%d %s, %.0f s timed, llvmpipe threads: %s\n", scriptPath.c_str(), settings.width, settings.height,
                 settings.inWindow ? "in a window" : "off-screen", settings.seconds, threads ? threads : "one per core");
     std::printf("%-8s %7s %8s %11s %12s %6s\n", "quality", "frames", "fps", "median ms", "worst 1% ms", "drawn");
     int first = 0, last = engine::qualityLevelCount() - 1;
