@@ -16,9 +16,9 @@
 namespace hb {
 namespace {
 
-int count(const std::string& text, const std::string& part) {
+int count(const std::string& text, const std::string& piece) {
     int n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
     return n;
 }
 
@@ -60,7 +60,7 @@ TEST_F(Traced, BadTargetStopsTheScript) {
 }
 
 // The speed is signed along the heading of the body that carries the object: backing up reads
-// negative, also for a part of the vehicle.
+// negative, also for the hitch on the vehicle.
 TEST(TraceLine, SpeedIsSignedAlongTheCarryingBody) {
     struct Case {
         const char* name;
@@ -123,8 +123,8 @@ TEST_F(Where, TellsWhereThingsAreDrawn) {
                           Case{"where control throttle", "where control throttle 1130.0 430.0 120.0 232.0\n"},
                           Case{"where control wheel", "where control wheel 200.0 345.0 320.0 320.0\n"},
                           Case{"where /Canvas/Hidden", "FAIL line 1: /Canvas/Hidden is not on the screen"},
-                          Case{"where control horn", "ERROR line 1: where control: no part \"horn\""},
-                          Case{"where", "ERROR line 1: usage: where TARGET | where control PART"}}) {
+                          Case{"where control horn", "ERROR line 1: where control: no control \"horn\""},
+                          Case{"where", "ERROR line 1: usage: where TARGET | where control NAME"}}) {
         const std::string out = run(std::string(c.line) + "\n");
         EXPECT_NE(out.find(c.printed), std::string::npos) << c.line << ":\n" << out;
     }

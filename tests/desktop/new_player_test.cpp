@@ -86,7 +86,7 @@ public:
         }
         said_.insert(line);
         log += line + "\n";
-        // "where NAME X Y W H", the name a path or "control PART"
+        // "where NAME X Y W H", the name a path or "control NAME"
         if (w.size() >= 6 && w[0] == "where") {
             ScreenRect r;
             const std::size_t n = w.size();
@@ -242,19 +242,19 @@ private:
     float axis_ = 0;
 };
 
-// The on-screen driving controls worked with the one mouse: the button held on one part at a
-// time, moved to another by letting go and pressing there.
+// The on-screen driving controls worked with the one mouse: the button held on one control at
+// a time, moved to another by letting go and pressing there.
 class MouseControls {
 public:
     MouseControls(XInput& x, const Transcript& t) : x_(x), t_(t) {}
 
-    void hold(const std::string& part) {
-        if (part == holding_) return;
+    void hold(const std::string& control) {
+        if (control == holding_) return;
         if (!holding_.empty()) x_.button(false);
-        if (const ScreenRect* r = part.empty() ? nullptr : t_.rect("control " + part)) {
+        if (const ScreenRect* r = control.empty() ? nullptr : t_.rect("control " + control)) {
             x_.moveTo(r->midX(), r->midY());
             x_.button(true);
-            holding_ = part;
+            holding_ = control;
         } else {
             holding_.clear();
         }

@@ -6,7 +6,7 @@
 //   where TARGET               prints "where TARGET X Y W H": where the widget is drawn this
 //                              frame, in frame pixels from the top-left (a window's own pixels),
 //                              so a player program outside knows where to click
-//   where control PART         the same for a part of the on-screen driving controls: throttle,
+//   where control NAME         the same for one of the on-screen driving controls: throttle,
 //                              brake, handbrake, left, right, or the square round the wheel
 // Like `click`, pick and slide fail unless the widget is active, switched on and interactable.
 #include <cmath>
@@ -87,15 +87,15 @@ CommandResult expectValue(ScriptContext&, const std::vector<std::string>& args) 
     return {true, std::abs(have - want) > 1e-4f, fmt::format("value of {} is {}, expected {}", args[0], have, args[1])};
 }
 
-// The rectangle of a part of the driving controls by its name, false for no such part.
-bool controlRect(const std::string& part, int fw, int fh, Rect& out) {
+// The rectangle of one of the driving controls by its name, false for no such control.
+bool controlRect(const std::string& name, int fw, int fh, Rect& out) {
     const ui::DrivingLayout l = ui::DrivingLayout::of(fw, fh);
-    if (part == "throttle") out = l.throttle;
-    else if (part == "brake") out = l.brake;
-    else if (part == "handbrake") out = l.handbrake;
-    else if (part == "left") out = l.left;
-    else if (part == "right") out = l.right;
-    else if (part == "wheel") out = {l.wheelX - l.wheelRadius, l.wheelY - l.wheelRadius, 2 * l.wheelRadius, 2 * l.wheelRadius};
+    if (name == "throttle") out = l.throttle;
+    else if (name == "brake") out = l.brake;
+    else if (name == "handbrake") out = l.handbrake;
+    else if (name == "left") out = l.left;
+    else if (name == "right") out = l.right;
+    else if (name == "wheel") out = {l.wheelX - l.wheelRadius, l.wheelY - l.wheelRadius, 2 * l.wheelRadius, 2 * l.wheelRadius};
     else return false;
     return true;
 }
@@ -107,7 +107,7 @@ CommandResult where(ScriptContext& ctx, const std::vector<std::string>& args) {
     std::string name;
     if (args.size() == 2 && args[0] == "control") {
         if (!controlRect(args[1], fw, fh, r))
-            return {false, false, fmt::format("where control: no part \"{}\" (throttle, brake, handbrake, left, right, wheel)", args[1])};
+            return {false, false, fmt::format("where control: no control \"{}\" (throttle, brake, handbrake, left, right, wheel)", args[1])};
         name = "control " + args[1];
     } else if (args.size() == 1) {
         std::string error;
@@ -122,7 +122,7 @@ CommandResult where(ScriptContext& ctx, const std::vector<std::string>& args) {
         if (!placed) return {true, true, fmt::format("{} is not on the screen", args[0])};
         name = args[0];
     } else {
-        return {false, false, "usage: where TARGET | where control PART"};
+        return {false, false, "usage: where TARGET | where control NAME"};
     }
     if (ctx.out)
         *ctx.out << fmt::format("where {} {:.1f} {:.1f} {:.1f} {:.1f}", name, r.x, r.y, r.width, r.height) << std::endl;
