@@ -7,6 +7,7 @@ packages=(
   nlohmann-json3-dev libglm-dev libcli11-dev libspdlog-dev libfmt-dev libepoxy-dev
   libpng-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
   libegl-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth fonts-dejavu-core
+  libx11-dev libxtst-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -14,6 +14,7 @@
 #include "engine/ScriptCommands.h"
 #include "engine/ScriptTargets.h"
 #include "platform/Log.h"
+#include "platform/Physics.h"
 #include "platform/Time.h"
 #include "platform/ui/Selectable.h"
 
@@ -112,6 +113,17 @@ bool labelText(GameObject& o, std::string& text) {
 
 }  // namespace
 
+std::string traceLine(const std::string& name, const GameObject& object) {
+    const Vec3 p = object.transform.position();
+    float kmh = 0;
+    if (const auto* body = object.getComponentInParent<Rigidbody>())
+        kmh = glm::dot(body->velocity, body->transform().forward()) * 3.6f;
+    if (std::abs(kmh) < 0.005f) kmh = 0;  // standing: no "-0.00"
+    float yaw = object.transform.eulerAngles().y;
+    if (yaw >= 359.995f) yaw = 0;  // a hair short of straight on reads 0.00, not 360.00
+    return fmt::format("trace {} {:.3f} {:.3f} {:.3f} {:.2f} {:.2f}", name, p.x, p.y, p.z, yaw, kmh);
+}
+
 bool tokenize(const std::string& line, std::vector<std::string>& words, std::string& error) {
     words.clear();
     std::string cur;
@@ -156,7 +168,26 @@ ScriptRunner::ScriptRunner(engine::World& world, std::ostream& out) : world_(wor
     stepFrame = [this](float dt) { world_.frame(dt); };
 }
 
-void ScriptRunner::frame() { stepFrame(1.0f / frameRate); }
+void ScriptRunner::frame() {
+    stepFrame(1.0f / frameRate);
+    printTraces();
+}
+
+void ScriptRunner::printTraces() {
+    const bool any = !traces_.empty();
+    for (auto it = traces_.begin(); it != traces_.end();) {
+        if (GameObject* o = it->object.tryGet()) {
+            out_ << traceLine(it->name, *o) << '\n';
+            ++it;
+        } else {
+            // Destroyed, or gone with its scene: said once, then no more.
+            out_ << "trace " << it->name << " gone\n";
+            it = traces_.erase(it);
+        }
+    }
+    // Whoever reads the lines steers by them: they leave with their frame.
+    if (any) out_.flush();
+}
 
 void ScriptRunner::fail(const std::string& message) {
     ++failed_;
@@ -293,7 +324,7 @@ ScriptRunner::Check ScriptRunner::expect(const std::vector<std::string>& a, std:
         if (used) *used = static_cast<std::size_t>(argCount);
         std::vector<std::string> args(a.begin() + static_cast<long>(from) + 1,
                                       a.begin() + static_cast<long>(from) + 1 + argCount);
-        engine::ScriptContext ctx{world_, [this] { frame(); }, 1.0f / frameRate};
+        engine::ScriptContext ctx{world_, [this] { frame(); }, 1.0f / frameRate, &out_};
         auto r = (*ext)(ctx, args);
         if (!r.ok) return bad(r.message);
         return result(!r.failed, r.message);
@@ -499,6 +530,17 @@ bool ScriptRunner::runLine(const std::vector<std::string>& a, std::string& error
         for (auto* sys : world_.systems()) sys->objectTeleported(*o);
         return true;
     }
+    if (cmd == "trace") {
+        if (a.size() != 2) return usage("trace TARGET | trace off");
+        if (a[1] == "off") {
+            traces_.clear();
+            return true;
+        }
+        GameObject* o = engine::resolveTarget(a[1], error);
+        if (!o) return false;
+        traces_.push_back({a[1], Ref<GameObject>(o)});
+        return true;
+    }
     if (cmd == "log") {
         if (a.size() != 2 || a[1] != "clear") return usage("log clear");
         Log::clearCaptured();
@@ -524,7 +566,7 @@ bool ScriptRunner::runLine(const std::vector<std::string>& a, std::string& error
         return true;
     }
     if (const auto* ext = engine::findScriptCommand(cmd)) {
-        engine::ScriptContext ctx{world_, [this] { frame(); }, 1.0f / frameRate};
+        engine::ScriptContext ctx{world_, [this] { frame(); }, 1.0f / frameRate, &out_};
         auto r = (*ext)(ctx, std::vector<std::string>(a.begin() + 1, a.end()));
         if (!r.ok) {
             error = r.message;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/World.h"
+#include "platform/Ref.h"
 
 namespace hb::app {
 
@@ -37,6 +38,14 @@ private:
     Check expect(const std::vector<std::string>& args, std::size_t from, std::size_t* used);
     void frame();
     void fail(const std::string& message);
+    void printTraces();
+
+    // Objects whose place `trace` prints after every frame, under the name the script gave.
+    struct Trace {
+        std::string name;
+        Ref<GameObject> object;
+    };
+    std::vector<Trace> traces_;
 
     engine::World& world_;
     std::ostream& out_;
@@ -44,6 +53,11 @@ private:
     int passed_ = 0;
     int failed_ = 0;
 };
+
+// The line `trace` prints for an object each frame: "trace NAME x y z yaw kmh", the yaw in
+// degrees about the vertical (0 to 360), the km/h those of the rigid body that carries it (on
+// the object or above it) signed along that body's heading, negative backing up; 0 without one.
+std::string traceLine(const std::string& name, const GameObject& object);
 
 // Splits a script line into words; double-quoted strings are one word, `#` starts a comment.
 bool tokenize(const std::string& line, std::vector<std::string>& words, std::string& error);

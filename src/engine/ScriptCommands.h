@@ -2,6 +2,7 @@
 // Extra automation commands and expectations that engine parts add to the script runner
 // (`drive` from the vehicle package, `screenshot` from drawing, ad network controls, ...).
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct ScriptContext {
     World& world;
     std::function<void()> runFrame;  // one frame at the runner's fixed rate
     float frameTime = 1.0f / 60.0f;
+    std::ostream* out = nullptr;  // where a command that reports something prints its line
 };
 
 // Returns true when done; false with `error` filled stops the script (ERROR line N).

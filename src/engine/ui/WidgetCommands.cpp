@@ -3,14 +3,23 @@
 //   slide TARGET VALUE         drags the slider or scroll bar on TARGET to VALUE (0 to 1)
 //   expect value TARGET VALUE  the drop-down's index, the slider's or scroll bar's value, or the
 //                              paged scroll view's page on TARGET
+//   where TARGET               prints "where TARGET X Y W H": where the widget is drawn this
+//                              frame, in frame pixels from the top-left (a window's own pixels),
+//                              so a player program outside knows where to click
+//   where control NAME         the same for one of the on-screen driving controls: throttle,
+//                              brake, handbrake, left, right, or the square round the wheel
 // Like `click`, pick and slide fail unless the widget is active, switched on and interactable.
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include <fmt/format.h>
 
 #include "engine/ScriptCommands.h"
 #include "engine/ScriptTargets.h"
+#include "engine/ui/DrivingControls.h"
+#include "engine/ui/WidgetInput.h"
+#include "engine/ui/WidgetTree.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/PagedScrollView.h"
 #include "platform/ui/Scrollbar.h"
@@ -78,8 +87,51 @@ CommandResult expectValue(ScriptContext&, const std::vector<std::string>& args) 
     return {true, std::abs(have - want) > 1e-4f, fmt::format("value of {} is {}, expected {}", args[0], have, args[1])};
 }
 
+// The rectangle of one of the driving controls by its name, false for no such control.
+bool controlRect(const std::string& name, int fw, int fh, Rect& out) {
+    const ui::DrivingLayout l = ui::DrivingLayout::of(fw, fh);
+    if (name == "throttle") out = l.throttle;
+    else if (name == "brake") out = l.brake;
+    else if (name == "handbrake") out = l.handbrake;
+    else if (name == "left") out = l.left;
+    else if (name == "right") out = l.right;
+    else if (name == "wheel") out = {l.wheelX - l.wheelRadius, l.wheelY - l.wheelRadius, 2 * l.wheelRadius, 2 * l.wheelRadius};
+    else return false;
+    return true;
+}
+
+CommandResult where(ScriptContext& ctx, const std::vector<std::string>& args) {
+    int fw = 0, fh = 0;
+    WidgetInput::frameSize(fw, fh);
+    Rect r;
+    std::string name;
+    if (args.size() == 2 && args[0] == "control") {
+        if (!controlRect(args[1], fw, fh, r))
+            return {false, false, fmt::format("where control: no control \"{}\" (throttle, brake, handbrake, left, right, wheel)", args[1])};
+        name = "control " + args[1];
+    } else if (args.size() == 1) {
+        std::string error;
+        GameObject* o = resolveTarget(args[0], error);
+        if (!o) return {false, false, error};
+        bool placed = false;
+        for (const auto& w : ui::placeWidgets(ctx.world, fw, fh))
+            if (w.object == o) {
+                r = w.rect;
+                placed = true;
+            }
+        if (!placed) return {true, true, fmt::format("{} is not on the screen", args[0])};
+        name = args[0];
+    } else {
+        return {false, false, "usage: where TARGET | where control NAME"};
+    }
+    if (ctx.out)
+        *ctx.out << fmt::format("where {} {:.1f} {:.1f} {:.1f} {:.1f}", name, r.x, r.y, r.width, r.height) << std::endl;
+    return {};
+}
+
 [[maybe_unused]] const bool kPick = registerScriptCommand("pick", pick);
 [[maybe_unused]] const bool kSlide = registerScriptCommand("slide", slide);
+[[maybe_unused]] const bool kWhere = registerScriptCommand("where", where);
 [[maybe_unused]] const bool kValue = registerScriptExpectation("value", 2, expectValue);
 
 }  // namespace
