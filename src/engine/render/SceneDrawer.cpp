@@ -26,13 +26,13 @@ SceneDrawer::~SceneDrawer() {
 
 bool SceneDrawer::init(std::string& error) {
     for (int pattern = 0; pattern < kPatterns; ++pattern) {
-        const std::string fragment = shaders::withDefine(shaders::kSurfaceFragment, "PATTERN " + std::to_string(pattern));
+        const std::string fragment = shaders::surfaceFragment(pattern);
         if (!surfaces_[pattern].build("surface", shaders::kSurfaceVertex, fragment.c_str(), error)) return false;
         surfaces_[pattern].use();
         surfaces_[pattern].set("uShadowMap", kShadowUnit);
     }
     if (!shadow_.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
-        !sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error) || !puffs_.init(error))
+        !sky_.build("sky", shaders::kSkyVertex, shaders::skyFragment().c_str(), error) || !puffs_.init(error))
         return false;
     glGenVertexArrays(1, &emptyVao_);  // the core profile draws nothing without one
     return true;

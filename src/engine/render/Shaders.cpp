@@ -2,6 +2,30 @@
 
 namespace hb::engine::shaders {
 
+namespace {
+
+const char* const kVersion = "#version 330 core\n";
+
+// Smooth value noise in 0..1: grass patches, asphalt grain, clouds. Shared by the surface and
+// sky programs.
+const char* const kValueNoise = R"(
+// Smooth value noise in 0..1: grass patches, asphalt grain, clouds.
+float hash12(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
+float valueNoise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash12(i), hash12(i + vec2(1.0, 0.0)), u.x),
+               mix(hash12(i + vec2(0.0, 1.0)), hash12(i + vec2(1.0, 1.0)), u.x), u.y);
+}
+)";
+
+}  // namespace
+
 const char* const kSurfaceVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -35,7 +59,7 @@ void main() {
 }
 )";
 
-const char* const kSurfaceFragment = R"(#version 330 core
+const char* const kSurfaceFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec3 vColor;
@@ -46,9 +70,6 @@ flat in vec3 vObjectScale;
 flat in float vUnlit;
 // The pattern is built into each variant of the program (PATTERN 0 plain, 1 ground grid,
 // 2 road): the software renderer would otherwise work out every pattern for every pixel.
-#ifndef PATTERN
-#define PATTERN 0
-#endif
 uniform vec3 uTowardSun;
 uniform vec3 uSunColor;
 uniform float uAmbient;
@@ -78,19 +99,6 @@ float sunVisibility(float slope) {
     return lit * 0.25;
 }
 
-// Smooth value noise in 0..1: grass patches, asphalt grain, clouds.
-float hash12(vec2 p) {
-    vec3 q = fract(vec3(p.xyx) * 0.1031);
-    q += dot(q, q.yzx + 33.33);
-    return fract((q.x + q.y) * q.z);
-}
-float valueNoise(vec2 p) {
-    vec2 i = floor(p);
-    vec2 f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash12(i), hash12(i + vec2(1.0, 0.0)), u.x),
-               mix(hash12(i + vec2(0.0, 1.0)), hash12(i + vec2(1.0, 1.0)), u.x), u.y);
-}
 
 // 1 on a line of the given width (in pattern units) repeating every unit, smoothed by the
 // pixel footprint so that distant lines fade instead of shimmering.
@@ -177,7 +185,7 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
+const char* const kSkyFragmentBody = R"(
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uZenith;
@@ -186,19 +194,6 @@ uniform vec3 uGroundHaze;
 uniform vec3 uTowardSun;
 uniform vec3 uSunColor;
 out vec4 fragColor;
-// Smooth value noise in 0..1: grass patches, asphalt grain, clouds.
-float hash12(vec2 p) {
-    vec3 q = fract(vec3(p.xyx) * 0.1031);
-    q += dot(q, q.yzx + 33.33);
-    return fract((q.x + q.y) * q.z);
-}
-float valueNoise(vec2 p) {
-    vec2 i = floor(p);
-    vec2 f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash12(i), hash12(i + vec2(1.0, 0.0)), u.x),
-               mix(hash12(i + vec2(0.0, 1.0)), hash12(i + vec2(1.0, 1.0)), u.x), u.y);
-}
 
 void main() {
     vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
@@ -220,10 +215,11 @@ void main() {
 }
 )";
 
-std::string withDefine(const char* source, const std::string& define) {
-    std::string text(source);
-    const auto endOfVersion = text.find('\n');
-    return text.insert(endOfVersion + 1, "#define " + define + "\n");
+std::string surfaceFragment(int pattern) {
+    return std::string(kVersion) + "#define PATTERN " + std::to_string(pattern) + "\n" + kValueNoise +
+           kSurfaceFragmentBody;
 }
+
+std::string skyFragment() { return std::string(kVersion) + kValueNoise + kSkyFragmentBody; }
 
 }  // namespace hb::engine::shaders

@@ -4,17 +4,15 @@
 
 namespace hb::engine::shaders {
 
-// Lit surfaces: sun with shadow, sky and ground ambient, fog, ground and road patterns.
+// Lit surfaces: sun with shadow, sky and ground ambient, fog; the fragment program in one
+// variant per pattern (0 plain, 1 ground grid, 2 road).
 extern const char* const kSurfaceVertex;
-extern const char* const kSurfaceFragment;
+std::string surfaceFragment(int pattern);
 // Depth only, from the sun's point of view.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 // The sky gradient and sun disc behind everything.
 extern const char* const kSkyVertex;
-extern const char* const kSkyFragment;
-
-// The source with "#define DEFINE" added after its version line, for one variant of a program.
-std::string withDefine(const char* source, const std::string& define);
+std::string skyFragment();
 
 }  // namespace hb::engine::shaders
