@@ -41,12 +41,6 @@ void GpuMesh::upload(const MeshData& data) {
     radius_ = data.boundingRadius();
 }
 
-void GpuMesh::draw() const {
-    if (!count_) return;
-    glBindVertexArray(vao_);
-    glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
-}
-
 void GpuMesh::bind() const { glBindVertexArray(vao_); }
 
 void GpuMesh::drawBound(int instances) const {

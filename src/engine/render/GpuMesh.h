@@ -15,7 +15,6 @@ public:
 
     // Replaces the contents (first call creates the buffers).
     void upload(const MeshData& data);
-    void draw() const;
     // Binds the vertex array, for a caller adding per-copy attributes before drawBound.
     void bind() const;
     // Draws `instances` copies with the vertex array bound by `bind`.

@@ -34,24 +34,19 @@ bool mirrors(const DrawItem& item) { return glm::determinant(glm::mat3(item.mode
 std::vector<Batch> makeBatches(const std::vector<DrawItem>& items, bool keepOrder,
                                std::vector<InstanceData>& instances) {
     using Key = std::tuple<const GpuMesh*, int, bool>;
-    std::vector<Key> order;
-    std::map<Key, std::vector<const DrawItem*>> groups;
-    Key previous{nullptr, -1, false};
     std::vector<std::pair<Key, std::vector<const DrawItem*>>> runs;
+    std::map<Key, std::size_t> runOf;  // when merging: the run each key goes to
     for (const DrawItem& item : items) {
         const Key key{item.mesh, item.pattern, mirrors(item)};
+        std::size_t at = runs.size();
         if (keepOrder) {
-            if (runs.empty() || key != previous) runs.push_back({key, {}});
-            runs.back().second.push_back(&item);
-            previous = key;
-            continue;
+            if (!runs.empty() && runs.back().first == key) at = runs.size() - 1;
+        } else {
+            at = runOf.try_emplace(key, runs.size()).first->second;
         }
-        auto [at, added] = groups.try_emplace(key);
-        if (added) order.push_back(key);
-        at->second.push_back(&item);
+        if (at == runs.size()) runs.push_back({key, {}});
+        runs[at].second.push_back(&item);
     }
-    if (!keepOrder)
-        for (const Key& key : order) runs.push_back({key, std::move(groups[key])});
 
     std::vector<Batch> batches;
     batches.reserve(runs.size());
