@@ -27,6 +27,15 @@ btTransform bodyTransform(const Pose& object, const Vec3& centerOfMass) {
 
 bool isWheel(const ColliderRec& c) { return c.collider->shape() == ColliderShape::Wheel; }
 
+// A body's turning resistance for its mass: from its colliders, or that of a solid ball of unit
+// radius when it has none (a trigger-only body still needs a finite inertia to move).
+btVector3 inertiaOf(btCompoundShape& shape, float mass) {
+    btVector3 inertia(0, 0, 0);
+    if (shape.getNumChildShapes() > 0) shape.calculateLocalInertia(mass, inertia);
+    else inertia = btVector3(1, 1, 1) * (0.4f * mass);
+    return inertia;
+}
+
 }  // namespace
 
 bool PhysicsWorld::Impl::bodyIsMoving(const BodyRec* b) const {
@@ -258,12 +267,9 @@ void PhysicsWorld::Impl::buildBody(BodyRec& b) {
 
     b.mass = std::max(rb.mass, 1e-4f);
     b.kinematic = rb.isKinematic;
-    btVector3 inertia(0, 0, 0);
-    if (b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(b.mass, inertia);
-    else inertia = btVector3(1, 1, 1) * (0.4f * b.mass);
-    btRigidBody::btRigidBodyConstructionInfo info(b.kinematic ? 0 : b.mass, nullptr,
-                                                  b.compound.get(),
-                                                  b.kinematic ? btVector3(0, 0, 0) : inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(
+        b.kinematic ? 0 : b.mass, nullptr, b.compound.get(),
+        b.kinematic ? btVector3(0, 0, 0) : inertiaOf(*b.compound, b.mass));
     info.m_friction = 0.6f;
     info.m_restitution = 0;
     info.m_startWorldTransform = bodyTransform(pose, b.centerOfMass);
@@ -338,10 +344,7 @@ void PhysicsWorld::Impl::syncBodyShape(BodyRec& b, float dt) {
             // mass among the static ones and would never move it again.
             body.setCollisionFlags(flags & ~btCollisionObject::CF_STATIC_OBJECT);
             b.mass = std::max(rb.mass, 1e-4f);
-            btVector3 inertia(1, 1, 1);
-            if (b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(b.mass, inertia);
-            else inertia *= 0.4f * b.mass;
-            body.setMassProps(b.mass, inertia);
+            body.setMassProps(b.mass, inertiaOf(*b.compound, b.mass));
             body.updateInertiaTensor();
             body.forceActivationState(b.vehicle ? DISABLE_DEACTIVATION : ACTIVE_TAG);
         }
@@ -350,10 +353,7 @@ void PhysicsWorld::Impl::syncBodyShape(BodyRec& b, float dt) {
     }
     if (!b.kinematic && rb.mass != b.mass) {
         b.mass = std::max(rb.mass, 1e-4f);
-        btVector3 inertia(1, 1, 1);
-        if (b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(b.mass, inertia);
-        else inertia *= 0.4f * b.mass;
-        body.setMassProps(b.mass, inertia);
+        body.setMassProps(b.mass, inertiaOf(*b.compound, b.mass));
         body.updateInertiaTensor();
         body.activate(true);
     }
