@@ -1,3 +1,6 @@
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -103,11 +106,17 @@ void configureLog(bool toStderr, const std::string& filePath) {
 void flushLog() { hub().logger->flush(); }
 
 std::string defaultLogPath() {
-    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state)
-        return std::string(state) + "/haulbay/haulbay.log";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/state/haulbay/haulbay.log";
-    return "haulbay.log";
+    // Relative values are ignored, as the XDG base directory rules ask: the log never lands in
+    // whatever folder the game was started from.
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && state[0] == '/')
+        return (std::filesystem::path(state) / "haulbay" / "haulbay.log").string();
+    std::string home;
+    if (const char* env = std::getenv("HOME"); env && env[0] != '\0') {
+        home = env;
+    } else if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) {
+        home = user->pw_dir;
+    }
+    return (std::filesystem::path(home) / ".local" / "state" / "haulbay" / "haulbay.log").string();
 }
 
 }  // namespace engine
