@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/AssetLocation.h"
 #include "app/FrameClock.h"
 #include "app/ScriptRunner.h"
 #include "engine/Desktop.h"
@@ -82,8 +83,13 @@ int run(const Options& o) {
     engine::configureLog(!quiet, o.prefs == ":memory:" ? "" : engine::defaultLogPath());
     Random::seed(o.seed);
 
+    const AssetLocation assets = locateAssets(o.assets);
+    if (assets.root.empty()) {
+        std::cerr << assets.error << "\n";
+        return 2;
+    }
     engine::World world;
-    if (!o.assets.empty()) world.setAssetRoot(o.assets);
+    world.setAssetRoot(assets.root);
 
     if (o.checkScenes) {
         auto faults = engine::SceneLoader::checkAll(world.assetRoot());
