@@ -93,7 +93,14 @@ int run(const Options& o) {
     }
 
     engine::PrefStore::setReporter([](const std::string& line) { Log::warning(line); });
-    world.setPrefs(std::make_shared<engine::PrefStore>(o.prefs.empty() ? engine::PrefStore::defaultPath() : o.prefs));
+    auto prefs = std::make_shared<engine::PrefStore>(o.prefs.empty() ? engine::PrefStore::defaultPath() : o.prefs);
+    if (prefs->inUse()) {
+        // Playing on would race the other copy's saves or drop this one's; say so and stop.
+        std::cerr << fmt::format("The save {} is in use by another copy of Haulbay; close that one first\n",
+                                 prefs->path());
+        return 2;
+    }
+    world.setPrefs(std::move(prefs));
     world.setOnline(o.online == "on");
 
     int firstScene = 0;
