@@ -264,7 +264,7 @@ struct PrefStore::Impl {
                 if (error == EWOULDBLOCK) {
                     inUse = true;
                     cannotSave("the save is in use by another copy of the game",
-                               "The save " + file + " is in use by another copy of Haulbay" + inMemory);
+                               "The save " + file + " is in use by another copy of Haulbay");
                     return false;
                 }
                 // A file system without flock: go on unguarded rather than not at all.
