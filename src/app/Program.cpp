@@ -99,7 +99,17 @@ int run(const Options& o) {
     }
 
     engine::PrefStore::setReporter([](const std::string& line) { Log::warning(line); });
-    world.setPrefs(std::make_shared<engine::PrefStore>(o.prefs.empty() ? engine::PrefStore::defaultPath() : o.prefs));
+    auto prefs = std::make_shared<engine::PrefStore>(o.prefs.empty() ? engine::PrefStore::defaultPath() : o.prefs);
+    if (prefs->inUse()) {
+        // Playing on would race the other copy's saves or drop this one's; say so and stop.
+        const std::string why =
+            fmt::format("The save {} is in use by another copy of Haulbay; close that one first", prefs->path());
+        std::cerr << why << "\n";
+        if (!o.headless)
+            if (auto desktop = engine::makeDesktop()) desktop->tellBeforeStart("Haulbay is already running", why);
+        return 2;
+    }
+    world.setPrefs(std::move(prefs));
     world.setOnline(o.online == "on");
 
     int firstScene = 0;

@@ -23,6 +23,9 @@ public:
     virtual bool pumpEvents() = 0;
     // Shows the frame the world has drawn.
     virtual void present() = 0;
+    // Tells the player why the game cannot start, in a message box of the desktop (the player
+    // may have started it from a menu and see no terminal); nothing where there is no display.
+    virtual void tellBeforeStart(const std::string& /*title*/, const std::string& /*text*/) {}
 };
 
 using DesktopFactory = std::function<std::unique_ptr<Desktop>()>;

@@ -20,4 +20,10 @@ void Prefs::setString(const std::string& key, const std::string& value) { store(
 bool Prefs::hasKey(const std::string& key) { return store().hasKey(key); }
 void Prefs::save() { store().save(); }
 
+Prefs::Batch::Batch() { store().beginBatch(); }
+Prefs::Batch::~Batch() {
+    // The world may have gone in the meantime (a test tearing down); then nothing is left to end.
+    if (engine::World* world = engine::World::currentOrNull()) world->prefs().endBatch();
+}
+
 }  // namespace hb

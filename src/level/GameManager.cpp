@@ -3,6 +3,7 @@
 #include <array>
 
 #include "level/AdDisplayPoints.h"
+#include "level/CashBalance.h"
 #include "level/DrivingControls.h"
 #include "level/GameAudio.h"
 #include "level/PlayerPositionManager.h"
@@ -118,9 +119,14 @@ void GameManager::endOnPanel(hb::GameObject& panel) {
 
 void GameManager::levelComplete() {
     levelCompleteMenu->setActive(true);
-    // Every report pays again; the callers report once.
-    cashEarned(PlayerPositionManager::currentLevel);
-    unlockLevels(PlayerPositionManager::currentLevel);
+    {
+        // The reward and the next level's unlock reach the save together: a game killed in
+        // between must not leave the cash paid and the level still locked.
+        hb::Prefs::Batch together;
+        // Every report pays again; the callers report once.
+        cashEarned(PlayerPositionManager::currentLevel);
+        unlockLevels(PlayerPositionManager::currentLevel);
+    }
     DrivingControls::hide();
     GameAudio::muteAll();
     hb::Time::setTimeScale(0);
@@ -145,8 +151,7 @@ void GameManager::playLevelCompleteSounds() {
 
 void GameManager::cashEarned(int level) {
     if (level < 0 || level > 9) return;
-    i = hb::Prefs::getInt("PLAYER_CASH") + kReward;
-    hb::Prefs::setInt("PLAYER_CASH", i);
+    i = CashBalance::add(kReward);
 }
 
 void GameManager::unlockLevels(int level) {

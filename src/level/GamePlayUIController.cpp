@@ -71,6 +71,8 @@ void GamePlayUIController::HomeBtClick() {
 
 void GamePlayUIController::NextLevelButton() {
     LoadingPanelBack->setActive(true);
+    // One step of the progression reaches the save whole, or not at all.
+    hb::Prefs::Batch together;
     hb::Prefs::setInt("ShowLevels", 1);
     UnlockNextLevelMethod();
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "level/CashBalance.h"
 #include "level/GameManager.h"
 #include "level/PlayerPositionManager.h"
 #include "level/gameEmpire.h"
@@ -47,8 +48,7 @@ void TimeManager::update() {
 }
 
 void TimeManager::updatePlayerCash(int cashEarnd) {
-    cash = hb::Prefs::getInt("PLAYER_CASH") + cashEarnd;
-    hb::Prefs::setInt("PLAYER_CASH", cash);
+    cash = CashBalance::add(cashEarnd);
 }
 
 void TimeManager::setPlayerCash() {}

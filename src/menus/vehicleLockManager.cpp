@@ -49,13 +49,18 @@ void vehicleLockManager::moveRight() {
 
 void vehicleLockManager::buyVehicle() {
     if (!shownVehicleExists("buyVehicle")) return;
-    const int cash = Prefs::getInt("PLAYER_CASH");
-    if (cash < currentCarPrice) {
-        ShowOutOfCash();
-        return;
+    {
+        // The price and the ownership reach the save together, and the balance read is the
+        // one the price comes off.
+        Prefs::Batch together;
+        const int cash = Prefs::getInt("PLAYER_CASH");
+        if (cash < currentCarPrice) {
+            ShowOutOfCash();
+            return;
+        }
+        Prefs::setInt("PLAYER_CASH", cash - currentCarPrice);
+        Prefs::setInt(cars[index].Name, 1);
     }
-    Prefs::setInt("PLAYER_CASH", cash - currentCarPrice);
-    Prefs::setInt(cars[index].Name, 1);
     done();
 }
 

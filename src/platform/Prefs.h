@@ -16,4 +16,16 @@ bool hasKey(const std::string& key);
 // Flushes to disk at once (writes are already committed; this also syncs the file).
 void save();
 
+// What one game event writes (a level's reward and the next level's unlock, a purchase and
+// its price) lands together or not at all: the writes made while a Batch lives are committed
+// when it ends, in one step. Values read inside it cannot be changed by another writer before
+// the batch writes them back. Batches nest; the outermost one commits.
+class Batch {
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+};
+
 }  // namespace hb::Prefs

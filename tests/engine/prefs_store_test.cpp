@@ -1,17 +1,22 @@
 // The preference store on real files: what survives a reopen and a killed process, how keys and
-// types are matched, and how a damaged file is moved aside without losing its bytes.
+// types are matched, how a damaged file is moved aside without losing its bytes while nothing
+// else is ever moved, what a session keeps when the save refuses its writes, the writes of one
+// batch landing together, and one copy of the game per save.
 #include "engine/PrefStore.h"
+#include "support/SaveFaults.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <cfloat>
 #include <climits>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <functional>
 #include <iterator>
 #include <limits>
@@ -19,9 +24,11 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -321,18 +328,227 @@ TEST_F(PrefStoreFile, EarlierMovedAsideFileIsNeverOverwritten) {
     EXPECT_TRUE(foundCounted);
 }
 
-TEST_F(PrefStoreFile, FolderInPlaceOfTheFileIsMovedAside) {
-    fs::create_directory(path);
-    writeBytes(fs::path(path) / "note.txt", "keep me");
+// What stands at the save path but is no damaged database: SQLite never opened it, so nothing
+// is known to be wrong with it, and it stays exactly where and as it is.
+struct NotAStore {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* told;  // in the report
+};
+
+const NotAStore kNotAStore[] = {
+    {"folder with the player's files",
+     [](const fs::path& p) {
+         fs::create_directory(p);
+         writeBytes(p / "note.txt", "keep me");
+     },
+     "is a folder"},
+    {"empty folder", [](const fs::path& p) { fs::create_directory(p); }, "is a folder"},
+    {"named pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, "not a regular file"},
+};
+
+TEST_F(PrefStoreFile, WhatIsNotADamagedStoreIsNeverMovedAsideAndTheSessionKeepsItsWrites) {
+    for (const NotAStore& thing : kNotAStore) {
+        SCOPED_TRACE(thing.name);
+        reports.clear();
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        thing.make(path);
+        const auto typeBefore = fs::symlink_status(path).type();
+        {
+            PrefStore store(path);
+            store.setInt("Sound", 2);
+            store.setInt("Music", 1);
+            EXPECT_EQ(store.getInt("Sound", 0), 2);
+            EXPECT_EQ(store.getInt("Music", 0), 1);
+            EXPECT_FALSE(store.saveProblem().empty());
+            EXPECT_FALSE(store.inUse());
+        }
+        EXPECT_TRUE(filesStartingWith(folder, "prefs.sqlite.").empty());
+        EXPECT_EQ(fs::symlink_status(path).type(), typeBefore);
+        if (fs::exists(fs::path(path) / "note.txt")) EXPECT_EQ(readBytes(fs::path(path) / "note.txt"), "keep me");
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_NE(reports[0].find(path), std::string::npos) << reports[0];
+        EXPECT_NE(reports[0].find(thing.told), std::string::npos) << reports[0];
+        EXPECT_NE(reports[0].find("in memory"), std::string::npos) << reports[0];
+    }
+}
+
+// A save the player may read but not write, or not even read, as an ordinary user meets it.
+struct GuardedSave {
+    const char* name;
+    fs::perms folderMode;
+    fs::perms fileMode;
+    int soundRead;  // what the store reads of the saved 2 (0: the file cannot be read)
+    const char* told;
+};
+
+constexpr fs::perms kOpen = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec;
+constexpr fs::perms kReadOnlyFolder = fs::perms::owner_read | fs::perms::owner_exec;
+constexpr fs::perms kReadWrite = fs::perms::owner_read | fs::perms::owner_write;
+constexpr fs::perms kReadOnly = fs::perms::owner_read;
+
+const GuardedSave kGuardedSaves[] = {
+    {"read-only file", kOpen, kReadOnly, 2, "the save file is read-only"},
+    {"read-only folder", kReadOnlyFolder, kReadWrite, 2, "the save folder is read-only"},
+    {"read-only file in a read-only folder", kReadOnlyFolder, kReadOnly, 2, "the save file is read-only"},
+    {"file without permission to read", kOpen, fs::perms::none, 0, "the save file cannot be read"},
+};
+
+TEST_F(PrefStoreFile, ASaveThatCannotBeWrittenIsStillReadAndTheSessionKeepsItsWrites) {
+    const fs::path saves = folder / "saves";
+    const std::string save = (saves / "prefs.sqlite").string();
+    for (const GuardedSave& guarded : kGuardedSaves) {
+        SCOPED_TRACE(guarded.name);
+        fs::remove_all(saves);
+        fs::create_directory(saves);
+        fs::permissions(folder, kOpen);
+        {
+            PrefStore store(save);
+            store.setInt("Sound", 2);
+        }
+        const std::string bytes = readBytes(save);
+        hb::test::giveToOrdinaryUser(saves);
+        hb::test::giveToOrdinaryUser(save);
+        fs::permissions(save, guarded.fileMode);
+        fs::permissions(saves, guarded.folderMode);
+
+        const std::string seen = hb::test::runOrdinary([&](std::string& out) {
+            std::vector<std::string> told;
+            PrefStore::setReporter([&](const std::string& line) { told.push_back(line); });
+            PrefStore store(save);
+            out += std::to_string(store.getInt("Sound", 0));
+            store.setInt("Sound", 3);
+            store.setInt("Music", 1);
+            out += " " + std::to_string(store.getInt("Sound", 0)) + " " + std::to_string(store.getInt("Music", 0));
+            out += " | " + store.saveProblem() + " | " + std::to_string(told.size());
+            for (const auto& line : told) out += " | " + line;
+        });
+        EXPECT_EQ(seen.substr(0, seen.find(" | ", seen.find(" | ") + 3)),
+                  std::to_string(guarded.soundRead) + " 3 1 | " + guarded.told)
+            << seen;
+        EXPECT_NE(seen.find(" | 1 | "), std::string::npos) << "told once: " << seen;
+
+        fs::permissions(saves, kOpen);
+        fs::permissions(save, kReadWrite);
+        EXPECT_TRUE(filesStartingWith(saves, "prefs.sqlite.corrupt-").empty());
+        EXPECT_EQ(readBytes(save), bytes);
+    }
+}
+
+TEST_F(PrefStoreFile, AWriteTheFileRefusesIsKeptForTheSessionToldOnceAndSavedWhenItCan) {
     PrefStore store(path);
     store.setInt("Sound", 2);
-    EXPECT_EQ(store.getInt("Sound", 0), 2);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-    const auto moved = filesStartingWith(folder, "prefs.sqlite.corrupt-");
-    ASSERT_EQ(moved.size(), 1u);
-    EXPECT_EQ(readBytes(moved[0] / "note.txt"), "keep me");
-    EXPECT_TRUE(fs::is_regular_file(path));
-    EXPECT_EQ(reports.size(), 1u);
+    store.setInt("Sound", 3);  // waits for the other program, then gives up
+    store.setInt("Music", 1);
+    EXPECT_EQ(store.getInt("Sound", 0), 3);
+    EXPECT_EQ(store.getInt("Music", 0), 1);
+    EXPECT_FALSE(store.saveProblem().empty());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("in memory"), std::string::npos) << reports[0];
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store.setInt("Quality", 2);  // the file takes writes again: what waited goes with it
+    PrefStore::setReporter({});
+    {
+        sqlite3* reader = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &reader), SQLITE_OK);
+        std::vector<std::string> rows;
+        sqlite3_exec(
+            reader, "SELECT key || '=' || value FROM prefs ORDER BY key",
+            [](void* out, int, char** values, char**) {
+                static_cast<std::vector<std::string>*>(out)->push_back(values[0]);
+                return 0;
+            },
+            &rows, nullptr);
+        sqlite3_close(reader);
+        EXPECT_EQ(rows, (std::vector<std::string>{"Music=1", "Quality=2", "Sound=3"}));
+    }
+}
+
+// One game event writes the reward and the unlock; the game is killed as the second commit
+// would begin.
+TEST_F(PrefStoreFile, TheWritesOfOneBatchLandTogetherWhenTheGameIsKilled) {
+    struct Case {
+        bool batched;
+        bool killed;
+        int unlockOnDisk;
+    };
+    for (const Case c : {Case{true, false, 1}, Case{false, true, 0}}) {
+        SCOPED_TRACE(c.batched ? "in a batch" : "one by one (the kill lands between them)");
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        const auto end = hb::test::runInChild([&] {
+            hb::test::installCommitKiller();
+            PrefStore store(path);
+            hb::test::killAtCommit(2);
+            if (c.batched) store.beginBatch();
+            store.setInt("PLAYER_CASH", 1000);
+            store.setInt("levelTwo", 1);
+            if (c.batched) store.endBatch();
+        });
+        EXPECT_EQ(end.killed, c.killed);
+        PrefStore store(path);
+        EXPECT_EQ(store.getInt("PLAYER_CASH", 0), 1000);
+        EXPECT_EQ(store.getInt("levelTwo", 0), c.unlockOnDisk);
+    }
+}
+
+// Another program pays 5000 while the game pays its 1000: neither payment may be lost.
+TEST_F(PrefStoreFile, AValueReadAndWrittenBackInABatchKeepsAnotherWritersChange) {
+    PrefStore store(path);
+    store.setInt("PLAYER_CASH", 0);
+    std::promise<void> holding;
+    std::thread other([&] {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db,
+                     "BEGIN IMMEDIATE; UPDATE prefs SET value = value + 5000 WHERE key = 'PLAYER_CASH'",
+                     nullptr, nullptr, nullptr);
+        holding.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    });
+    holding.get_future().wait();
+    store.beginBatch();  // waits for the other program's commit
+    store.setInt("PLAYER_CASH", store.getInt("PLAYER_CASH", 0) + 1000);
+    store.endBatch();
+    other.join();
+    EXPECT_EQ(store.getInt("PLAYER_CASH", 0), 6000);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(PrefStoreFile, ASecondCopyOnTheSameSaveIsTurnedAwayAndTouchesNothing) {
+    PrefStore first(path);
+    first.setInt("PLAYER_CASH", 1000);
+    {
+        PrefStore second(path);
+        EXPECT_TRUE(second.inUse());
+        EXPECT_EQ(second.getInt("PLAYER_CASH", 0), 0);  // it read nothing of the save
+        second.setInt("PLAYER_CASH", 5);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_NE(reports[0].find("in use by another copy"), std::string::npos) << reports[0];
+        EXPECT_NE(reports[0].find(path), std::string::npos) << reports[0];
+    }
+    first.setInt("levelTwo", 1);
+    EXPECT_FALSE(first.inUse());
+    EXPECT_EQ(first.getInt("PLAYER_CASH", 0), 1000);
+    EXPECT_EQ(filesStartingWith(folder, "prefs.sqlite.corrupt-").size(), 0u);
+}
+
+TEST_F(PrefStoreFile, TheSaveIsFreeAgainOnceTheCopyHoldingItHasClosedIt) {
+    { PrefStore first(path); first.setInt("PLAYER_CASH", 1000); }
+    PrefStore next(path);
+    EXPECT_FALSE(next.inUse());
+    EXPECT_EQ(next.getInt("PLAYER_CASH", 0), 1000);
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(PrefStoreFile, StoreThatCannotBeCreatedKeepsValuesInMemoryAndMovesNothing) {

@@ -1,5 +1,6 @@
 // The level clock against its time limit, its tick and time-out, the cash operation, the task
 // clock of the template levels, and the level table the clocks read.
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -114,6 +115,19 @@ TEST_F(ClockTest, CashIsAddedToTheSavedBalance) {
     tm->updatePlayerCash(250);
     EXPECT_EQ(hb::Prefs::getInt("PLAYER_CASH"), 750);
     EXPECT_EQ(tm->cash, 750);
+}
+
+TEST_F(ClockTest, CashStopsAtTheEndsOfItsRangeInsteadOfWrappingRound) {
+    struct Case { int saved; int added; int balance; };
+    const Case cases[] = {{INT_MAX - 100, 500, INT_MAX}, {INT_MAX, 1, INT_MAX}, {INT_MAX, INT_MAX, INT_MAX},
+                          {INT_MIN + 5, -10, INT_MIN}, {1000, -250, 750}};
+    build(60);
+    for (const Case& c : cases) {
+        hb::Prefs::setInt("PLAYER_CASH", c.saved);
+        tm->updatePlayerCash(c.added);
+        EXPECT_EQ(hb::Prefs::getInt("PLAYER_CASH"), c.balance) << c.saved << " + " << c.added;
+        EXPECT_EQ(tm->cash, c.balance) << c.saved << " + " << c.added;
+    }
 }
 
 TEST_F(ClockTest, TheLevelTableHoldsTenLimitsAndTenObjectives) {

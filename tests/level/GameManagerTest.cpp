@@ -1,9 +1,15 @@
 // The level run controller on a small scene: its panels, the clock hold, time scale and sound
 // at each step, the reward and unlock of a completed level, and the ad display points.
+#include <climits>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <stdlib.h>
+
 #include "LevelFixture.h"
+#include "engine/PrefStore.h"
 #include "level/GameManager.h"
 #include "level/PlayerPositionManager.h"
 #include "level/TimeManager.h"
@@ -11,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/AudioSource.h"
 #include "platform/Prefs.h"
+#include "support/SaveFaults.h"
 
 using namespace leveltest;
 
@@ -125,6 +132,39 @@ TEST_F(GameManagerTest, EveryReportedCompletionPaysAgain) {
     gm->levelComplete();
     gm->levelComplete();
     EXPECT_EQ(cash(), 2250);
+}
+
+TEST_F(GameManagerTest, CashStopsAtTheLargestValueInsteadOfWrappingRound) {
+    hb::Prefs::setInt("PLAYER_CASH", INT_MAX - 10);
+    build(2);
+    gm->levelComplete();
+    EXPECT_EQ(cash(), INT_MAX);
+    EXPECT_EQ(gm->i, INT_MAX);
+    EXPECT_EQ(hb::Prefs::getInt("levelFour"), 1);
+    gm->levelComplete();
+    EXPECT_EQ(cash(), INT_MAX);
+}
+
+// The game is killed as a second commit of the completion would begin: the reward and the
+// unlock are in the save together.
+TEST_F(GameManagerTest, AGameKilledWhileACompletionSavesHasTheRewardAndTheUnlockTogether) {
+    std::string folder = (std::filesystem::temp_directory_path() / "haulbay-complete-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const std::string path = folder + "/prefs.sqlite";
+    const auto end = hb::test::runInChild([&] {
+        hb::test::installCommitKiller();
+        world().setPrefs(std::make_shared<hb::engine::PrefStore>(path));
+        build(0);
+        hb::test::killAtCommit(2);
+        gm->levelComplete();
+    });
+    EXPECT_FALSE(end.killed) << "the completion saved in more than one commit";
+    {
+        hb::engine::PrefStore saved(path);
+        EXPECT_EQ(saved.getInt("PLAYER_CASH", 0), 1000);
+        EXPECT_EQ(saved.getInt("levelTwo", 0), 1);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(GameManagerTest, EveryEndStopsTimeHoldsTheClockAndLeavesSoundMuted) {

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 #include <fstream>
+
+#include <stdlib.h>
 
 #include <nlohmann/json.hpp>
 
 #include "MenuScene.h"
+#include "engine/PrefStore.h"
 #include "level/TruckSwitchManager.h"
 #include "menus/vehicleLockManager.h"
 #include "platform/Prefs.h"
@@ -16,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "support/SaveFaults.h"
 
 namespace hb {
 namespace {
@@ -133,6 +139,35 @@ TEST_F(Garage, TheStoreResumesTimeLeftPausedByTheScreenBefore) {
     Time::setTimeScale(0);
     openGarage();
     EXPECT_EQ(Time::timeScale(), 1);
+}
+
+// The game is killed as a second commit of the purchase would begin: the price is taken
+// only with the vehicle owned.
+TEST_F(Garage, AGameKilledWhileAPurchaseSavesHasThePriceAndTheVehicleTogether) {
+    std::string folder = (std::filesystem::temp_directory_path() / "haulbay-garage-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const std::string path = folder + "/prefs.sqlite";
+    std::string name;
+    int price = 0;
+    const auto end = test::runInChild([&] {
+        test::installCommitKiller();
+        s.world.setPrefs(std::make_shared<engine::PrefStore>(path));
+        openGarage();
+        store().moveRight();
+        Prefs::setInt("PLAYER_CASH", store().cars[1].price + 40);
+        test::killAtCommit(2);
+        s.get<Button>("Canvas/BuyButton").press();
+    });
+    openGarage();  // the same garage in this process, for the vehicle's name and price
+    name = store().cars[1].Name;
+    price = store().cars[1].price;
+    EXPECT_FALSE(end.killed) << "the purchase saved in more than one commit";
+    {
+        engine::PrefStore saved(path);
+        EXPECT_EQ(saved.getInt("PLAYER_CASH", 0), 40) << "price " << price;
+        EXPECT_EQ(saved.getInt(name, 0), 1);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // A scene index outside the vehicles is reported; nothing is bought or started.

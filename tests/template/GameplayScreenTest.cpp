@@ -1,10 +1,18 @@
 // The template gameplay screen: the objective panel, pause and resume, the level-up and
 // level-failed panels with their typed text, the progression its next-level button saves, and
 // the play-mode and difficulty buttons.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <stdlib.h>
+
 #include "TemplateScene.h"
+#include "engine/PrefStore.h"
 #include "level/DifficuiltyController.h"
 #include "level/GameModeCotroller.h"
 #include "platform/AudioListener.h"
+#include "support/SaveFaults.h"
 
 using namespace templatetest;
 
@@ -188,6 +196,32 @@ TEST_F(GameplayScreenTest, NextLevelGoesBackToTheLevelChoiceAndMovesTheProgressi
     EXPECT_EQ(hb::Prefs::getInt("ShowLevels"), 1);
     EXPECT_EQ(hb::Prefs::getInt("LevelNumber"), 5);
     EXPECT_EQ(hb::Prefs::getInt("EasyLevelUnlock"), 5);
+}
+
+// The game is killed as a second commit of the progression step would begin: the step is in
+// the save whole (here easy's last level, which opens medium from its first level).
+TEST_F(GameplayScreenTest, AGameKilledWhileNextSavesHasTheWholeProgressionStep) {
+    std::string folder = (std::filesystem::temp_directory_path() / "haulbay-next-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const std::string path = folder + "/prefs.sqlite";
+    const auto end = hb::test::runInChild([&] {
+        hb::test::installCommitKiller();
+        world().setPrefs(std::make_shared<hb::engine::PrefStore>(path));
+        build({.levelNumber = 9});
+        hb::Prefs::setInt("EasyLevelUnlock", 9);
+        hb::Prefs::setInt("LevelNumber", 9);
+        hb::test::killAtCommit(2);
+        screen->NextLevelButton();
+    });
+    EXPECT_FALSE(end.killed) << "the progression step saved in more than one commit";
+    {
+        hb::engine::PrefStore saved(path);
+        EXPECT_EQ(saved.getInt("ShowLevels", 0), 1);
+        EXPECT_EQ(saved.getInt("EasyLevelUnlock", 0), 10);
+        EXPECT_EQ(saved.getInt("Difficulty", 0), 1);
+        EXPECT_EQ(saved.getInt("LevelNumber", 0), 1);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // The level just played (the screen's LevelNumber) against the difficulty's counter.

@@ -8,6 +8,7 @@
 
 #include "engine/World.h"
 #include "engine/ui/AdOverlayPainter.h"
+#include "engine/ui/SaveNotice.h"
 #include "engine/ui/TextDrawing.h"
 #include "engine/ui/WidgetInput.h"
 #include "engine/ui/WidgetPainter.h"
@@ -122,6 +123,8 @@ void WidgetOverlay::end() {
     for (const PlacedWidget& w : placeWidgets(*world, width_, height_)) painter.paint(w);
     // The immediate-mode boxes of this frame's hooks, in frame pixels as the hooks wrote them.
     for (const GUI::Box& b : GUI::boxes()) painter.box(b.rect, b.text, 1);
+    // Over the game's screens: progress that will not be kept is the player's to know.
+    paintSaveNotice(*ImGui::GetForegroundDrawList(), fonts_->fonts, width_, height_, *world);
     // The networks' ads lie over everything the game drew.
     paintAds(*ImGui::GetForegroundDrawList(), fonts_->fonts, width_, height_);
 

@@ -109,4 +109,11 @@ void SdlDesktop::present() {
     SDL_GL_SwapWindow(window_);
 }
 
+void SdlDesktop::tellBeforeStart(const std::string& title, const std::string& text) {
+    // SDL shows the box before any window exists (through the desktop's dialog tool or X11)
+    // and says no at once where it cannot.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+        Log::info(fmt::format("No message box ({})", SDL_GetError()));
+}
+
 }  // namespace hb::engine

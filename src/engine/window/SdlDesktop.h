@@ -23,6 +23,7 @@ public:
     bool open(const DesktopOptions& options, std::string& error) override;
     bool pumpEvents() override;
     void present() override;
+    void tellBeforeStart(const std::string& title, const std::string& text) override;
 
 private:
     void close();
