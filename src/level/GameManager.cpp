@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "level/AdDisplayPoints.h"
 #include "level/DrivingControls.h"
 #include "level/GameAudio.h"
@@ -9,6 +11,7 @@
 #include "level/TimeManager.h"
 #include "level/gameEmpire.h"
 #include "platform/AudioSource.h"
+#include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
@@ -83,10 +86,21 @@ void GameManager::resumeGame() {
     AdDisplayPoints::HideAdmobBannerRectangle();
 }
 
-void GameManager::restartGame() { restartLoading->setActive(true); }
+void GameManager::leave(hb::GameObject& loadingScreen) {
+    leaving_ = true;
+    loadingScreen.setActive(true);
+}
+
+bool GameManager::leftAlready(const char* ending) const {
+    if (!leaving_) return false;
+    hb::Log::info(fmt::format("GameManager: the level is being left; its {} is dropped", ending));
+    return true;
+}
+
+void GameManager::restartGame() { leave(*restartLoading); }
 
 void GameManager::backToMain() {
-    homeLoading->setActive(true);
+    leave(*homeLoading);
     GameAudio::muteAll();
 }
 
@@ -96,12 +110,18 @@ void GameManager::nextLevel() {
     hb::Time::setTimeScale(1);
     unlockLevels(PlayerPositionManager::currentLevel);
     PlayerPositionManager::currentLevel += 1;
-    nextLoading->setActive(true);
+    leave(*nextLoading);
 }
 
-void GameManager::timesUpNow() { endOnPanel(*timesUp); }
+void GameManager::timesUpNow() {
+    if (leftAlready("time-up")) return;
+    endOnPanel(*timesUp);
+}
 
-void GameManager::levelFailed() { endOnPanel(*levelFailedMenu); }
+void GameManager::levelFailed() {
+    if (leftAlready("failure")) return;
+    endOnPanel(*levelFailedMenu);
+}
 
 void GameManager::endOnPanel(hb::GameObject& panel) {
     panel.setActive(true);
@@ -117,6 +137,7 @@ void GameManager::endOnPanel(hb::GameObject& panel) {
 }
 
 void GameManager::levelComplete() {
+    if (leftAlready("completion")) return;
     levelCompleteMenu->setActive(true);
     // Every report pays again; the callers report once.
     cashEarned(PlayerPositionManager::currentLevel);
@@ -133,12 +154,14 @@ void GameManager::levelComplete() {
 }
 
 void GameManager::levelfailSound() {
+    if (leftAlready("failure sound")) return;
     mAudioSource->clip = levelFailedSound;
     mAudioSource->loop = false;
     mAudioSource->play();
 }
 
 void GameManager::playLevelCompleteSounds() {
+    if (leftAlready("completion sound")) return;
     mAudioSource->clip = levelCompleteSound;
     mAudioSource->play();
 }

@@ -68,4 +68,10 @@ private:
     void objectiveSetter(int level);
     // Time-up and failure end alike, on their own panel.
     void endOnPanel(hb::GameObject& panel);
+    // Once a loading screen is on its way out of the level, an ending still due (a crate that
+    // fell, the fireworks, a bay's countdown, an overturn) would pay, fail or stop time under
+    // the loading screen: it is dropped instead, with a line in the log.
+    void leave(hb::GameObject& loadingScreen);
+    bool leftAlready(const char* ending) const;
+    bool leaving_ = false;
 };
