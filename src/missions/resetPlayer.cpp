@@ -19,18 +19,17 @@ void resetPlayer::getCurrentTruck() {
 namespace {
 
 // A reset puts the vehicle down at rest, not still rolling with the speed it had before.
-void putDownAtRest(GameObject* object) {
+void stopMotion(GameObject* object) {
     if (!object) return;
     if (Rigidbody* rb = object->getComponent<Rigidbody>()) {
         rb->velocity = {0, 0, 0};
         rb->angularVelocity = {0, 0, 0};
-        rb->isKinematic = false;
     }
 }
 
-void holdStill(GameObject* object) {
+void setKinematic(GameObject* object, bool on) {
     if (!object) return;
-    if (Rigidbody* rb = object->getComponent<Rigidbody>()) rb->isKinematic = true;
+    if (Rigidbody* rb = object->getComponent<Rigidbody>()) rb->isKinematic = on;
 }
 
 }  // namespace
@@ -39,7 +38,7 @@ void resetPlayer::resetMe() {
     EuroTruckJoint* joint = EuroTruckJoint::instance.tryGet();
     if (!joint || !joint->attached) {
         LevelReports::setPlayerPosition(LevelReports::currentLevel());
-        putDownAtRest(currentPlayer ? currentPlayer.tryGet() : LevelReports::currentTruck());
+        stopMotion(currentPlayer ? currentPlayer.tryGet() : LevelReports::currentTruck());
         return;
     }
     if (!currentCheckPoint) {
@@ -48,19 +47,21 @@ void resetPlayer::resetMe() {
         return;
     }
     GameObject& truck = currentPlayer.get();
-    holdStill(&truck);
+    setKinematic(&truck, true);
     truck.transform.setPosition(currentCheckPoint->transform.position());
     truck.transform.setRotation(currentCheckPoint->transform.rotation());
     // The coupled trailer comes along, in its coupled pose behind the truck; left where it was,
     // it would drag the truck away from the checkpoint through the hitch.
     GameObject* trailer = joint->trailer.tryGet();
     if (trailer && joint->trailerPoint) {
-        holdStill(trailer);
+        setKinematic(trailer, true);
         trailer->transform.setPosition(joint->trailerPoint->transform.position());
         trailer->transform.setRotation(joint->trailerPoint->transform.rotation());
-        putDownAtRest(trailer);
+        stopMotion(trailer);
+        setKinematic(trailer, false);
     }
-    putDownAtRest(&truck);
+    stopMotion(&truck);
+    setKinematic(&truck, false);
 }
 
 void resetPlayer::describe(Describer<resetPlayer>& d) {
