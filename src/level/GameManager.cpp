@@ -91,9 +91,11 @@ void GameManager::leave(hb::GameObject& loadingScreen) {
     loadingScreen.setActive(true);
 }
 
-bool GameManager::leftAlready(const char* ending) const {
+bool GameManager::leftAlready(const std::string& ending) {
     if (!leaving_) return false;
-    hb::Log::info(fmt::format("GameManager: the level is being left; its {} is dropped", ending));
+    // Once per kind: a clock still running under the screen reports its time-up every frame.
+    if (dropped_.insert(ending).second)
+        hb::Log::info(fmt::format("GameManager: the level is being left; its {} is dropped", ending));
     return true;
 }
 
