@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "level/AdDisplayPoints.h"
 #include "level/CashBalance.h"
 #include "level/DrivingControls.h"
@@ -10,6 +12,7 @@
 #include "level/TimeManager.h"
 #include "level/gameEmpire.h"
 #include "platform/AudioSource.h"
+#include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
@@ -84,10 +87,23 @@ void GameManager::resumeGame() {
     AdDisplayPoints::HideAdmobBannerRectangle();
 }
 
-void GameManager::restartGame() { restartLoading->setActive(true); }
+void GameManager::leave(hb::GameObject& loadingScreen) {
+    leaving_ = true;
+    loadingScreen.setActive(true);
+}
+
+bool GameManager::leftAlready(const std::string& ending) {
+    if (!leaving_) return false;
+    // Once per kind: a clock still running under the screen reports its time-up every frame.
+    if (dropped_.insert(ending).second)
+        hb::Log::info(fmt::format("GameManager: the level is being left; its {} is dropped", ending));
+    return true;
+}
+
+void GameManager::restartGame() { leave(*restartLoading); }
 
 void GameManager::backToMain() {
-    homeLoading->setActive(true);
+    leave(*homeLoading);
     GameAudio::muteAll();
 }
 
@@ -97,12 +113,18 @@ void GameManager::nextLevel() {
     hb::Time::setTimeScale(1);
     unlockLevels(PlayerPositionManager::currentLevel);
     PlayerPositionManager::currentLevel += 1;
-    nextLoading->setActive(true);
+    leave(*nextLoading);
 }
 
-void GameManager::timesUpNow() { endOnPanel(*timesUp); }
+void GameManager::timesUpNow() {
+    if (leftAlready("time-up")) return;
+    endOnPanel(*timesUp);
+}
 
-void GameManager::levelFailed() { endOnPanel(*levelFailedMenu); }
+void GameManager::levelFailed() {
+    if (leftAlready("failure")) return;
+    endOnPanel(*levelFailedMenu);
+}
 
 void GameManager::endOnPanel(hb::GameObject& panel) {
     panel.setActive(true);
@@ -118,6 +140,7 @@ void GameManager::endOnPanel(hb::GameObject& panel) {
 }
 
 void GameManager::levelComplete() {
+    if (leftAlready("completion")) return;
     levelCompleteMenu->setActive(true);
     {
         // The reward and the next level's unlock reach the save together: a game killed in
@@ -139,12 +162,14 @@ void GameManager::levelComplete() {
 }
 
 void GameManager::levelfailSound() {
+    if (leftAlready("failure sound")) return;
     mAudioSource->clip = levelFailedSound;
     mAudioSource->loop = false;
     mAudioSource->play();
 }
 
 void GameManager::playLevelCompleteSounds() {
+    if (leftAlready("completion sound")) return;
     mAudioSource->clip = levelCompleteSound;
     mAudioSource->play();
 }

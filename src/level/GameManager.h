@@ -4,6 +4,8 @@
 // (paying the reward and unlocking the next level), failure or time-out, each with its panel.
 // From the panels the player replays, goes on or goes home, each through a loading screen.
 #include <memory>
+#include <set>
+#include <string>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -68,4 +70,11 @@ private:
     void objectiveSetter(int level);
     // Time-up and failure end alike, on their own panel.
     void endOnPanel(hb::GameObject& panel);
+    // Once a loading screen is on its way out of the level, an ending still due (a crate that
+    // fell, the fireworks, a bay's countdown, an overturn) would pay, fail or stop time under
+    // the loading screen: it is dropped instead, with a line in the log.
+    void leave(hb::GameObject& loadingScreen);
+    bool leftAlready(const std::string& ending);
+    bool leaving_ = false;
+    std::set<std::string> dropped_;  // endings already named in the log
 };

@@ -16,8 +16,9 @@ void LoadingManager::start() {
 void LoadingManager::update() { LoadingALLBars(); }
 
 void LoadingManager::LoadingALLBars() {
-    // A bar with no fill time set is simply full.
-    const float step = wait > 0 ? hb::Time::deltaTime() / wait : 1.0f;
+    // The screen counts the player's seconds, not the level's: whatever stops time in the
+    // level left behind cannot hold the bars. A bar with no fill time set is simply full.
+    const float step = wait > 0 ? hb::Time::unscaledDeltaTime() / wait : 1.0f;
     for (auto& bar : LoadingBars)
         if (bar->fillAmount != 1) bar->setFillAmount(bar->fillAmount + step);
 }
@@ -27,7 +28,9 @@ hb::Routine LoadingManager::Loading() {
     AsyOp->allowSceneActivation = false;
     while (!AsyOp->isDone) {
         if (AsyOp->progress >= 0.9f) {
-            co_await hb::waitSeconds(5);
+            // Once started, the screen always opens its scene, even if time is stopped again
+            // under it.
+            co_await hb::waitRealSeconds(5);
             AdDisplayPoints::HideAdmobBannerRectangle();
             AsyOp->allowSceneActivation = true;
         }

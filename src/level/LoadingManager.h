@@ -1,7 +1,9 @@
 #pragma once
 // A loading screen with bars that fill on their own at a steady rate: switching its object on
 // loads its scene in the background, and the new scene opens no earlier than 5 seconds after
-// its data is ready. It resumes the game's time first, so it works from a paused result panel.
+// its data is ready. It resumes the game's time first, so it works from a paused result panel,
+// and counts its bars and its wait in unscaled time, so nothing that stops time under it can
+// keep the new scene from opening.
 #include <memory>
 
 #include "platform/Component.h"

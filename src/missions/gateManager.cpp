@@ -42,6 +42,9 @@ void gateManager::setTruckKinematic(bool on) {
 }
 
 void gateManager::openGate() {
+    // Opened again before the bus left: the departure the close started is called off, or the
+    // bus would drive on with its door open and stand frozen with no door button.
+    cancelInvoke("activeBusNow");
     backGateAnim->setBool("open", true);
     backGateAnim->setBool("close", false);
     // The vehicle cannot move while the door is open.

@@ -16,10 +16,29 @@ void resetPlayer::getCurrentTruck() {
     checkpointergetter->resetPlayr = this;
 }
 
+namespace {
+
+// A reset puts the vehicle down at rest, not still rolling with the speed it had before.
+void stopMotion(GameObject* object) {
+    if (!object) return;
+    if (Rigidbody* rb = object->getComponent<Rigidbody>()) {
+        rb->velocity = {0, 0, 0};
+        rb->angularVelocity = {0, 0, 0};
+    }
+}
+
+void setKinematic(GameObject* object, bool on) {
+    if (!object) return;
+    if (Rigidbody* rb = object->getComponent<Rigidbody>()) rb->isKinematic = on;
+}
+
+}  // namespace
+
 void resetPlayer::resetMe() {
     EuroTruckJoint* joint = EuroTruckJoint::instance.tryGet();
     if (!joint || !joint->attached) {
         LevelReports::setPlayerPosition(LevelReports::currentLevel());
+        stopMotion(currentPlayer ? currentPlayer.tryGet() : LevelReports::currentTruck());
         return;
     }
     if (!currentCheckPoint) {
@@ -28,16 +47,21 @@ void resetPlayer::resetMe() {
         return;
     }
     GameObject& truck = currentPlayer.get();
-    Rigidbody* rb = truck.getComponent<Rigidbody>();
-    if (rb) rb->isKinematic = true;
+    setKinematic(&truck, true);
     truck.transform.setPosition(currentCheckPoint->transform.position());
     truck.transform.setRotation(currentCheckPoint->transform.rotation());
-    if (rb) {
-        // Put down at rest, not still rolling with the speed it had before the reset.
-        rb->velocity = {0, 0, 0};
-        rb->angularVelocity = {0, 0, 0};
-        rb->isKinematic = false;
+    // The coupled trailer comes along, in its coupled pose behind the truck; left where it was,
+    // it would drag the truck away from the checkpoint through the hitch.
+    GameObject* trailer = joint->trailer.tryGet();
+    if (trailer && joint->trailerPoint) {
+        setKinematic(trailer, true);
+        trailer->transform.setPosition(joint->trailerPoint->transform.position());
+        trailer->transform.setRotation(joint->trailerPoint->transform.rotation());
+        stopMotion(trailer);
+        setKinematic(trailer, false);
     }
+    stopMotion(&truck);
+    setKinematic(&truck, false);
 }
 
 void resetPlayer::describe(Describer<resetPlayer>& d) {

@@ -1,6 +1,7 @@
 #pragma once
-// The reset: puts the truck back at the last checkpoint once the trailer is coupled, or at the
-// level's spawn point before that.
+// The reset: puts the truck back at the last checkpoint once the trailer is coupled, with the
+// trailer brought along behind it, or at the level's spawn point before that; either way the
+// vehicle stands at rest.
 #include "platform/Component.h"
 
 namespace hb {

@@ -249,6 +249,33 @@ TEST_F(GameManagerTest, ReplayAndHomeOpenTheirLoadingScreensWithoutTouchingTime)
     EXPECT_EQ(hb::Time::timeScale(), 0.0f);
 }
 
+// A crate, a firework, a bay countdown or an overturn may still be due when the player leaves;
+// the loading screen lets time run again in the old level, and the ending must then do nothing.
+TEST_F(GameManagerTest, AnEndingStillDueWhenThePlayerLeavesNeitherPaysNorFails) {
+    for (std::string leave : {"restartGame", "backToMain", "nextLevel"}) {
+        for (std::string end : {"levelComplete", "levelFailed", "timesUpNow", "levelfailSound"}) {
+            const std::string name = leave + " then " + end;
+            relaunch();
+            hb::Prefs::setInt("PLAYER_CASH", 250);
+            build(2);
+            gm->readForGame();
+            gm->pauseGame();
+            ASSERT_TRUE(callOp(*gm, leave));
+            hb::Time::setTimeScale(1);  // as the loading screen does
+            music->stop();
+            ASSERT_TRUE(callOp(*gm, end));
+            EXPECT_EQ(hb::Time::timeScale(), 1.0f) << name;
+            EXPECT_FALSE(gm->levelCompleteMenu->activeSelf()) << name;
+            EXPECT_FALSE(gm->levelFailedMenu->activeSelf()) << name;
+            EXPECT_FALSE(gm->timesUp->activeSelf()) << name;
+            EXPECT_FALSE(music->isPlaying()) << name;
+            EXPECT_EQ(cash(), 250) << name;
+            EXPECT_EQ(hb::Prefs::getInt("levelFour"), leave == "nextLevel" ? 1 : 0) << name;
+            EXPECT_TRUE(logged("the level is being left")) << name;
+        }
+    }
+}
+
 TEST_F(GameManagerTest, TheFailedSoundReplacesTheMusicAndPlaysOnce) {
     build();
     music->loop = true;

@@ -78,6 +78,48 @@ TEST_F(SceneFlowTest, TheBarScreenWorksFromAPausedPanelAndOpensFiveSecondsAfterT
     EXPECT_EQ(ads.calls.back(), "hideRectangle");
 }
 
+TEST_F(SceneFlowTest, TheBarScreenOpensItsSceneEvenWhenTimeIsStoppedUnderIt) {
+    hb::GameObject& screen = object("Loading", false);
+    auto& loading = screen.addComponent<LoadingManager>();
+    loading.LoadingSceneIndex = kMenu;
+    loading.wait = 2;
+    auto& bar = object("Bar", true, &screen).addComponent<hb::Image>();
+    bar.fillAmount = 0;
+    loading.LoadingBars = {&bar};
+    screen.setActive(true);
+    frames(2);
+    // Something left in the old level stops time again (a result panel coming up late).
+    hb::Time::setTimeScale(0);
+    seconds(2.1f);
+    EXPECT_FLOAT_EQ(bar.fillAmount, 1);
+    const float start = hb::Time::unscaledTime();
+    while (scene() == "gameplay" && hb::Time::unscaledTime() - start < 10) frames(1);
+    EXPECT_EQ(scene(), "startMenu");
+    EXPECT_LT(hb::Time::unscaledTime() - start, 3.5f);
+}
+
+TEST_F(SceneFlowTest, TheGameplaySceneBarScreensFillTheirBarsFromEmpty) {
+    for (const std::string name : {"Canvas/HomeLoading", "Canvas/NextLoading"}) {
+        world().loadSceneNow(5);
+        frames(1);
+        hb::GameObject* screen = nullptr;
+        for (hb::GameObject* o : hb::allObjects())
+            if (!o->destroyed() && o->path() == name) screen = o;
+        ASSERT_NE(screen, nullptr) << name;
+        auto* loading = screen->getComponent<LoadingManager>();
+        ASSERT_NE(loading, nullptr) << name;
+        ASSERT_EQ(loading->LoadingBars.length(), 5) << name;
+        screen->setActive(true);
+        frames(1);
+        for (auto& bar : loading->LoadingBars) {
+            EXPECT_GT(bar->fillAmount, 0.0f) << name;
+            EXPECT_LT(bar->fillAmount, 0.5f) << name << ": full from the first frame";
+        }
+        seconds(loading->wait + 0.05f);
+        for (auto& bar : loading->LoadingBars) EXPECT_FLOAT_EQ(bar->fillAmount, 1.0f) << name;
+    }
+}
+
 TEST_F(SceneFlowTest, TheProgressScreenFollowsTheLoadAndOpensAsSoonAsTheDataIsReady) {
     hb::GameObject& screen = object("Loading", false);
     auto& loading = screen.addComponent<laodingScene>();

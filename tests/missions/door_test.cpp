@@ -69,6 +69,31 @@ TEST_F(Door, PressedTwiceOpensThenClosesAndDepartsTwoSecondsLater) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST(DoorOpenedAgain, BeforeTheBusDepartsTheDepartureIsCalledOff) {
+    for (const float reopenAfter : {0.0f, 1.0f, 1.9f}) {
+        ParkedWorld w(false);
+        w.gate->press();
+        w.gate->press();
+        w.run(reopenAfter);
+        w.gate->press();  // opened again before the 2 s are over
+        ASSERT_TRUE(w.gate->open);
+        w.run(2.5f);
+        EXPECT_TRUE(w.actionCam->activeSelf()) << reopenAfter;
+        EXPECT_FALSE(w.driveCam->activeSelf()) << reopenAfter;
+        EXPECT_NE(findObject("Stop"), nullptr) << reopenAfter;
+        EXPECT_FALSE(w.bay->activeNext->activeSelf()) << reopenAfter;
+        EXPECT_FALSE(w.bus->canControl) << reopenAfter;
+        EXPECT_TRUE(w.bus->rigidbody()->isKinematic) << "still standing with the door open";
+        // Closed for good: the bus departs 2 s later as usual.
+        w.gate->press();
+        w.run(2.1f);
+        EXPECT_TRUE(w.driveCam->activeSelf()) << reopenAfter;
+        EXPECT_TRUE(w.bus->canControl) << reopenAfter;
+        EXPECT_TRUE(w.bay->activeNext->activeSelf()) << reopenAfter;
+        EXPECT_EQ(findObject("Stop"), nullptr) << reopenAfter;
+    }
+}
+
 TEST_F(Door, DepartureRemovesExactlyOneMapMarker) {
     object("MMButtonItem(Clone)");
     object("MMButtonItem(Clone)");

@@ -261,3 +261,47 @@ TEST_F(Reset, AfterCouplingTheTruckStandsAtTheLastCheckpointPassed) {
     run(0.8f);
     EXPECT_EQ(reset->currentCheckPoint.tryGet(), cp1);
 }
+
+TEST_F(Reset, AfterCouplingTheTrailerComesAlongBehindTheTruck) {
+    // The coupling pose rides on the truck, as the gameplay scene's does.
+    point->transform.setParent(&truck->transform, false);
+    point->transform.localPosition = {0, 0, -8};
+    point->transform.setLocalEulerAngles({0, 180, 0});
+    reverseInto(*this);
+    ASSERT_TRUE(coupling->attached);
+    vehicle->rigidbody()->velocity = {0, 0, -10};
+    run(5);
+    ASSERT_EQ(reset->currentCheckPoint.tryGet(), cp2);
+    trailer->getComponent<Rigidbody>()->velocity = {0, 0, -10};
+
+    relay->resetMe();
+    EXPECT_NEAR(glm::distance(truck->transform.position(), cp2->transform.position()), 0, 1e-3f);
+    EXPECT_NEAR(glm::distance(trailer->transform.position(), point->transform.position()), 0, 1e-3f);
+    EXPECT_NEAR(glm::angle(glm::inverse(point->transform.rotation()) * trailer->transform.rotation()), 0, 1e-3f);
+    EXPECT_EQ(trailer->getComponent<Rigidbody>()->velocity, Vec3(0, 0, 0));
+    EXPECT_FALSE(trailer->getComponent<Rigidbody>()->isKinematic);
+    // Nothing pulls the truck away from the checkpoint through the hitch.
+    run(1);
+    EXPECT_NEAR(glm::distance(truck->transform.position(), cp2->transform.position()), 0, 0.1f);
+    EXPECT_NEAR(glm::distance(trailer->transform.position(), point->transform.position()), 0, 0.1f);
+}
+
+TEST(ResetAtRest, EveryResetPutsTheTruckDownAtRest) {
+    for (const bool coupled : {false, true}) {
+        SCOPED_TRACE(coupled ? "coupled, at the checkpoint" : "not coupled, at the spawn point");
+        ResetWorld w;
+        if (coupled) {
+            reverseInto(w);
+            ASSERT_TRUE(w.coupling->attached);
+            w.vehicle->rigidbody()->velocity = {0, 0, -10};
+            w.run(5);
+        }
+        Rigidbody& body = *w.vehicle->rigidbody();
+        body.velocity = {4, 0, -12};
+        body.angularVelocity = {0, 1.5f, 0};
+        w.relay->resetMe();
+        EXPECT_EQ(body.velocity, Vec3(0, 0, 0));
+        EXPECT_EQ(body.angularVelocity, Vec3(0, 0, 0));
+        EXPECT_FALSE(body.isKinematic);
+    }
+}

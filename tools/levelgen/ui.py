@@ -64,13 +64,16 @@ def result_buttons(wired, y=-200, with_restart=True):
 
 def loading_screen(name, scene_index, wired, text="Loading...", progress=False):
     """A loading screen, switched off until a panel's button switches it on. The bar screen
-    (LoadingManager) fills five bars in turn and opens its scene 5 s after the data is ready;
+    (LoadingManager) fills its five bars from empty and opens its scene 5 s after the data is ready;
     the progress screen (laodingScene) follows the load with one bar and opens at once."""
     if progress:
         bars = [image("Bar0", "#ffd21a", (0, -220), (820, 24), extra=None)]
         bars[0]["components"][1]["fillAmount"] = 0
     else:
+        # Empty when the screen comes up: a bar that is full in the scene never moves.
         bars = [image(f"Bar{i}", "#ffd21a", (-330 + i * 165, -220), (150, 24)) for i in range(5)]
+        for bar in bars:
+            bar["components"][1]["fillAmount"] = 0
     extra = []
     if wired and progress:
         extra = [{"type": "laodingScene", "LoadingSceneIndex": scene_index, "_LoadingBar": f"/Canvas/{name}/Bars/Bar0"}]

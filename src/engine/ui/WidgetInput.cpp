@@ -11,6 +11,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ads/AdOverlay.h"
 
 namespace hb::engine {
 
@@ -179,3 +180,26 @@ bool WidgetInput::pressOpenLists(const std::vector<ui::PlacedWidget>& placed, st
 }
 
 }  // namespace hb::engine
+
+namespace hb {
+
+bool Selectable::isReachable() const {
+    if (!isUsable()) return false;
+    engine::World* world = engine::World::currentOrNull();
+    if (!world) return false;
+    int fw = 0, fh = 0;
+    engine::WidgetInput::frameSize(fw, fh);
+    const auto placed = engine::ui::placeWidgets(*world, fw, fh);
+    for (const auto& w : placed) {
+        if (w.object != &gameObject()) continue;
+        const Rect shown = engine::ui::intersect(w.rect, w.clip);
+        if (shown.width <= 0 || shown.height <= 0) return false;
+        const float x = shown.x + shown.width / 2, y = shown.y + shown.height / 2;
+        for (const auto& ad : ads::shownAds())
+            if (engine::ui::placeAd(ad, fw, fh).area.contains(x, y)) return false;
+        return engine::WidgetInput::widgetAt(placed, x, y) == &gameObject();
+    }
+    return false;  // not on any canvas: nothing to press
+}
+
+}  // namespace hb

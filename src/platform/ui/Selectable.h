@@ -11,6 +11,10 @@ public:
     bool interactable = true;
 
     bool isUsable() const;
+    // A player could press it now: it is usable, and a finger on the middle of it would reach
+    // it, because it is drawn, not faded out and not covered by a panel, a picture, a label or
+    // an ad lying over it.
+    bool isReachable() const;
 
     static void describe(Describer<Selectable>& d);
 };
