@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -199,8 +200,11 @@ void ScriptRunner::fail(const std::string& message) {
 }
 
 int ScriptRunner::runFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    std::error_code ec;
+    // A folder opens like a file and reads as an empty script that passes.
+    std::ifstream in;
+    if (!std::filesystem::is_directory(path, ec)) in.open(path);
+    if (!in.is_open()) {
         out_ << "ERROR line 0: cannot read the script " << path << std::endl;
         out_ << "0 passed, 0 failed" << std::endl;
         return 2;

@@ -64,3 +64,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
+
+#include <sstream>
+
+#include "app/ScriptRunner.h"
+#include "engine/World.h"
+
+namespace {
+
+// A folder opens like a file; read as a script it would pass without running a line.
+TEST(Automation, AFolderIsNoScript) {
+    hb::engine::World world;
+    std::ostringstream out;
+    hb::app::ScriptRunner runner(world, out);
+    EXPECT_EQ(runner.runFile(::testing::TempDir()), 2);
+    EXPECT_NE(out.str().find("ERROR line 0: cannot read the script"), std::string::npos) << out.str();
+}
+
+}  // namespace
