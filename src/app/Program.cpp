@@ -1,6 +1,9 @@
 #include "app/Program.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include <fmt/format.h>
@@ -68,17 +71,113 @@ bool chooseStart(engine::World& world, const Options& o, int& firstScene) {
     return true;
 }
 
-bool parseWindow(const std::string& text, engine::DesktopOptions& d) {
-    int w = 0, h = 0;
-    if (std::sscanf(text.c_str(), "%dx%d", &w, &h) != 2 || w < 320 || h < 240) return false;
-    d.width = w;
-    d.height = h;
-    return true;
+constexpr float kMostSeconds = 1e6f;  // headless runs without a script: some eleven days
+constexpr int kSmallestWidth = 320, kSmallestHeight = 240, kLargestSide = 16384;
+
+// The whole text as a number of the type, in decimal, or nothing: "3x", "0x10", " 3" and
+// numbers past the type are no numbers here.
+template <class T>
+bool readNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [at, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc() && at == end;
 }
+
+// "1280x720", each side from the smallest a window can show to what any screen has.
+bool readWindowSize(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos || !readNumber(text.substr(0, x), w) || !readNumber(text.substr(x + 1), h))
+        return false;
+    return w >= kSmallestWidth && h >= kSmallestHeight && w <= kLargestSide && h <= kLargestSide;
+}
+
+bool parseWindow(const std::string& text, engine::DesktopOptions& d) { return readWindowSize(text, d.width, d.height); }
+
+// How a value the player typed appears in a message: empty shows as "".
+std::string typed(const std::string& text) { return text.empty() ? "\"\"" : text; }
 
 }  // namespace
 
-int run(const Options& o) {
+bool checkOptions(Options& o, std::string& error) {
+    namespace fs = std::filesystem;
+    auto given = [&](const char* name) { return o.given.count(name) > 0; };
+    auto text = [&](const char* name) { return o.given.at(name); };
+    std::error_code ec;
+    if (given("--level") && (!readNumber(text("--level"), o.level) || o.level < 1 || o.level > 10)) {
+        error = fmt::format("--level must be 1 to 10 (got {})", typed(text("--level")));
+        return false;
+    }
+    if (given("--vehicle") && (!readNumber(text("--vehicle"), o.vehicle) || o.vehicle < 1 || o.vehicle > 5)) {
+        error = fmt::format("--vehicle must be 1 to 5 (got {})", typed(text("--vehicle")));
+        return false;
+    }
+    if (given("--scene") && o.scene.empty()) {
+        error = "--scene needs the name of a scene of the build list (carKit, templateLevel, ...)";
+        return false;
+    }
+    if (given("--scene") && (given("--level") || given("--vehicle"))) {
+        error = "--scene cannot be combined with --level or --vehicle";
+        return false;
+    }
+    if (given("--vehicle") && !given("--level")) {
+        error = "--vehicle needs --level: the level to open with that coach";
+        return false;
+    }
+    if (given("--seconds")) {
+        float seconds = 0;
+        if (!readNumber(text("--seconds"), seconds) || !std::isfinite(seconds) || seconds < 0 || seconds > kMostSeconds) {
+            error = fmt::format("--seconds must be a number of seconds from 0 to 1000000 (got {})", typed(text("--seconds")));
+            return false;
+        }
+        o.seconds = seconds;
+    }
+    if (given("--seed")) {
+        std::uint64_t seed = 0;
+        if (!readNumber(text("--seed"), seed)) {
+            error = fmt::format("--seed must be a whole number from 0 to 18446744073709551615 (got {})",
+                                typed(text("--seed")));
+            return false;
+        }
+        o.seed = seed;
+    }
+    if (given("--script")) {
+        if (o.script.empty()) {
+            error = "--script needs the file of a script";
+            return false;
+        }
+        if (fs::is_directory(o.script, ec)) {
+            error = fmt::format("--script: \"{}\" is a folder, not a script file", o.script);
+            return false;
+        }
+    }
+    if (given("--assets")) {
+        if (o.assets.empty()) {
+            error = "--assets needs the asset folder";
+            return false;
+        }
+        if (!fs::is_directory(o.assets, ec)) {
+            error = fmt::format("--assets: there is no folder \"{}\"", o.assets);
+            return false;
+        }
+        if (!fs::is_regular_file(fs::path(o.assets) / "scenes" / "build.json", ec)) {
+            error = fmt::format("--assets: the folder \"{}\" has no scenes/build.json", o.assets);
+            return false;
+        }
+    }
+    if (int w = 0, h = 0; !readWindowSize(o.window, w, h)) {
+        error = fmt::format("--window must look like 1280x720, from {}x{} to {}x{} (got {})", kSmallestWidth,
+                            kSmallestHeight, kLargestSide, kLargestSide, typed(o.window));
+        return false;
+    }
+    return true;
+}
+
+int run(const Options& options) {
+    Options o = options;
+    if (std::string error; !checkOptions(o, error)) {
+        std::cerr << error << "\n";
+        return 2;
+    }
     const bool quiet = std::getenv("HAULBAY_QUIET") != nullptr;
     engine::configureLog(!quiet, o.prefs == ":memory:" ? "" : engine::defaultLogPath());
     Random::seed(o.seed);
@@ -119,10 +218,7 @@ int run(const Options& o) {
     std::unique_ptr<engine::Desktop> desktop;
     if (!o.headless) {
         engine::DesktopOptions d;
-        if (!parseWindow(o.window, d)) {
-            std::cerr << "--window must look like 1280x720\n";
-            return 2;
-        }
+        parseWindow(o.window, d);  // checked above
         d.fullscreen = o.fullscreen;
         d.vsync = o.vsync == "on";
         desktop = engine::makeDesktop();

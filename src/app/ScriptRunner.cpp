@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -25,6 +26,10 @@ using engine::ValueRef;
 namespace {
 
 constexpr float kFloatTolerance = 1e-4f;
+// The longest stretch one line may run: a day of game time. Past it a count of frames no
+// longer fits the numbers the runner counts in, and no test waits that long on purpose.
+constexpr float kLongestWait = 86400;
+constexpr int kMostFrames = 86400 * 60;
 
 bool isQuoted(const std::string& w) { return w.size() >= 2 && w.front() == '"' && w.back() == '"'; }
 std::string unquote(const std::string& w) { return isQuoted(w) ? w.substr(1, w.size() - 2) : w; }
@@ -195,8 +200,11 @@ void ScriptRunner::fail(const std::string& message) {
 }
 
 int ScriptRunner::runFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    std::error_code ec;
+    // A folder opens like a file and reads as an empty script that passes.
+    std::ifstream in;
+    if (!std::filesystem::is_directory(path, ec)) in.open(path);
+    if (!in.is_open()) {
         out_ << "ERROR line 0: cannot read the script " << path << std::endl;
         out_ << "0 passed, 0 failed" << std::endl;
         return 2;
@@ -357,13 +365,15 @@ bool ScriptRunner::runLine(const std::vector<std::string>& a, std::string& error
     }
     if (cmd == "frames") {
         int n;
-        if (a.size() != 2 || !parseInt(a[1], n) || n < 0) return usage("frames N");
+        if (a.size() != 2 || !parseInt(a[1], n) || n < 0 || n > kMostFrames)
+            return usage("frames N, N a whole number from 0 to 5184000 (a day at 60 frames a second)");
         for (int i = 0; i < n; ++i) frame();
         return true;
     }
     if (cmd == "wait") {
         float s;
-        if (a.size() != 2 || !parseFloat(a[1], s) || s < 0) return usage("wait SECONDS");
+        if (a.size() != 2 || !parseFloat(a[1], s) || s < 0 || s > kLongestWait)
+            return usage("wait SECONDS, from 0 to 86400");
         const int n = static_cast<int>(std::lround(s * frameRate));
         for (int i = 0; i < n; ++i) frame();
         return true;
@@ -378,7 +388,8 @@ bool ScriptRunner::runLine(const std::vector<std::string>& a, std::string& error
         }
         float limit = 60;
         if (a.size() > 2 + used) {
-            if (a.size() != 3 + used || !parseFloat(a[2 + used], limit)) return usage("until CONDITION [SECONDS]");
+            if (a.size() != 3 + used || !parseFloat(a[2 + used], limit) || limit < 0 || limit > kLongestWait)
+                return usage("until CONDITION [SECONDS], SECONDS from 0 to 86400");
         }
         const int maxFrames = static_cast<int>(std::lround(limit * frameRate));
         for (int i = 0; c.outcome != Outcome::Pass && i < maxFrames; ++i) {
@@ -447,13 +458,20 @@ bool ScriptRunner::runLine(const std::vector<std::string>& a, std::string& error
             error = fmt::format("no operation {}", a[1]);
             return false;
         }
+        OpArg arg;
+        if (a.size() == 3) {
+            if (isQuoted(a[2])) {
+                arg = unquote(a[2]);
+            } else if (std::string why; !engine::jsonToArg(engine::textToJson(a[2]), arg, why)) {
+                error = fmt::format("{}: {}", a[1], why);
+                return false;
+            }
+        }
         Component* c = engine::firstComponentOf(*ti, true);
         if (!c) {
             error = fmt::format("no active {} in the scene", ti->name);
             return false;
         }
-        OpArg arg;
-        if (a.size() == 3) arg = isQuoted(a[2]) ? OpArg(unquote(a[2])) : engine::jsonToArg(engine::textToJson(a[2]));
         world_.guard(*c, op->name.c_str(), [&] { op->call(ti->self(c), arg); });
         return true;
     }

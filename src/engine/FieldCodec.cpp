@@ -1,6 +1,8 @@
 #include "engine/FieldCodec.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -16,17 +18,53 @@ using nlohmann::json;
 
 namespace {
 
+constexpr double kFloatLimit = std::numeric_limits<float>::max();
+constexpr auto kIntMin = std::numeric_limits<int>::min();
+constexpr auto kIntMax = std::numeric_limits<int>::max();
+
+// A JSON number that a float holds (JSON has no infinities, but 1e300 is a number too).
+bool asFloat(const json& v, float& out) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::abs(d) > kFloatLimit) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+// A JSON number that is whole and fits an int: 3 and 3.0, not 3.5 or 1e10.
+bool asInt(const json& v, int& out) {
+    if (v.is_number_unsigned()) {
+        if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(kIntMax)) return false;
+        out = static_cast<int>(v.get<std::uint64_t>());
+        return true;
+    }
+    if (v.is_number_integer()) {
+        const auto i = v.get<std::int64_t>();
+        if (i < kIntMin || i > kIntMax) return false;
+        out = static_cast<int>(i);
+        return true;
+    }
+    if (!v.is_number_float()) return false;
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || d != std::floor(d) || d < kIntMin || d > kIntMax) return false;
+    out = static_cast<int>(d);
+    return true;
+}
+
+std::string wholeNumberWanted(const json& v) {
+    return fmt::format("expected a whole number from {} to {}, got {}", kIntMin, kIntMax, shownJson(v));
+}
+
 bool readFloats(const json& v, float* out, int n, std::string& error) {
     if (!v.is_array() || static_cast<int>(v.size()) != n) {
-        error = fmt::format("expected an array of {} numbers, got {}", n, v.dump());
+        error = fmt::format("expected an array of {} numbers, got {}", n, shownJson(v));
         return false;
     }
     for (int i = 0; i < n; ++i) {
-        if (!v[static_cast<std::size_t>(i)].is_number()) {
-            error = fmt::format("expected numbers, got {}", v.dump());
+        if (!asFloat(v[static_cast<std::size_t>(i)], out[i])) {
+            error = fmt::format("expected numbers a float holds, got {}", shownJson(v));
             return false;
         }
-        out[i] = v[static_cast<std::size_t>(i)].get<float>();
     }
     return true;
 }
@@ -39,7 +77,7 @@ bool readColor(const json& v, Color& c, std::string& error) {
         } else if (s.size() == 9 && s[0] == '#' &&
                    std::sscanf(s.c_str() + 1, "%02x%02x%02x%02x", &r, &g, &b, &a) == 4) {
         } else {
-            error = fmt::format("expected a colour like \"#rrggbb\", got {}", v.dump());
+            error = fmt::format("expected a colour like \"#rrggbb\", got {}", shownJson(v));
             return false;
         }
         c = {static_cast<float>(r) / 255.f, static_cast<float>(g) / 255.f, static_cast<float>(b) / 255.f,
@@ -49,16 +87,15 @@ bool readColor(const json& v, Color& c, std::string& error) {
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         float f[4] = {1, 1, 1, 1};
         for (std::size_t i = 0; i < v.size(); ++i) {
-            if (!v[i].is_number()) {
-                error = fmt::format("expected a colour [r, g, b, a], got {}", v.dump());
+            if (!asFloat(v[i], f[i])) {
+                error = fmt::format("expected a colour [r, g, b, a], got {}", shownJson(v));
                 return false;
             }
-            f[i] = v[i].get<float>();
         }
         c = {f[0], f[1], f[2], f[3]};
         return true;
     }
-    error = fmt::format("expected a colour [r, g, b, a], got {}", v.dump());
+    error = fmt::format("expected a colour [r, g, b, a], got {}", shownJson(v));
     return false;
 }
 
@@ -73,43 +110,40 @@ bool assignJson(void* field, const FieldType& type, const json& v, const RefReso
                 std::string& error) {
     switch (type.kind) {
         case FieldKind::Int:
-            if (v.is_number_integer() || (v.is_number() && v.get<double>() == std::floor(v.get<double>()))) {
-                *static_cast<int*>(field) = static_cast<int>(v.get<double>());
-                return true;
-            }
-            error = fmt::format("expected a whole number, got {}", v.dump());
+            if (asInt(v, *static_cast<int*>(field))) return true;
+            error = wholeNumberWanted(v);
             return false;
         case FieldKind::Float:
-            if (v.is_number()) {
-                *static_cast<float*>(field) = v.get<float>();
-                return true;
-            }
-            error = fmt::format("expected a number, got {}", v.dump());
+            if (asFloat(v, *static_cast<float*>(field))) return true;
+            error = v.is_number() ? fmt::format("expected a number a float holds (within ±3.4e38), got {}", shownJson(v))
+                                  : fmt::format("expected a number, got {}", shownJson(v));
             return false;
         case FieldKind::Bool:
             if (v.is_boolean()) {
                 *static_cast<bool*>(field) = v.get<bool>();
                 return true;
             }
-            error = fmt::format("expected true or false, got {}", v.dump());
+            error = fmt::format("expected true or false, got {}", shownJson(v));
             return false;
         case FieldKind::String:
             if (v.is_string()) {
                 *static_cast<std::string*>(field) = v.get<std::string>();
                 return true;
             }
-            error = fmt::format("expected a text in double quotes, got {}", v.dump());
+            error = fmt::format("expected a text in double quotes, got {}", shownJson(v));
             return false;
         case FieldKind::Vector2: return readFloats(v, &static_cast<Vec2*>(field)->x, 2, error);
         case FieldKind::Vector3: return readFloats(v, &static_cast<Vec3*>(field)->x, 3, error);
         case FieldKind::Colour: return readColor(v, *static_cast<Color*>(field), error);
-        case FieldKind::Enum:
-            if (v.is_number_integer()) {
-                type.setInt(field, v.get<int>());
+        case FieldKind::Enum: {
+            int i = 0;
+            if (v.is_number_integer() && asInt(v, i)) {
+                type.setInt(field, i);
                 return true;
             }
-            error = fmt::format("expected a whole number, got {}", v.dump());
+            error = wholeNumberWanted(v);
             return false;
+        }
         case FieldKind::ObjectRef:
         case FieldKind::ComponentRef: {
             if (v.is_null()) {
@@ -117,7 +151,7 @@ bool assignJson(void* field, const FieldType& type, const json& v, const RefReso
                 return true;
             }
             if (!v.is_string()) {
-                error = fmt::format("expected an object path, got {}", v.dump());
+                error = fmt::format("expected an object path, got {}", shownJson(v));
                 return false;
             }
             if (!refs) {
@@ -148,7 +182,7 @@ bool assignJson(void* field, const FieldType& type, const json& v, const RefReso
                 return true;
             }
             if (!v.is_string()) {
-                error = fmt::format("expected an asset name, got {}", v.dump());
+                error = fmt::format("expected an asset name, got {}", shownJson(v));
                 return false;
             }
             auto asset = loadAsset(Registry::nameOf(type.target), v.get<std::string>());
@@ -162,7 +196,7 @@ bool assignJson(void* field, const FieldType& type, const json& v, const RefReso
         }
         case FieldKind::Array: {
             if (!v.is_array()) {
-                error = fmt::format("expected an array, got {}", v.dump());
+                error = fmt::format("expected an array, got {}", shownJson(v));
                 return false;
             }
             type.resize(field, v.size());
@@ -178,7 +212,7 @@ bool assignJson(void* field, const FieldType& type, const json& v, const RefReso
         case FieldKind::Record: {
             const TypeInfo* info = Registry::find(type.record);
             if (!info || !v.is_object()) {
-                error = fmt::format("expected a record {{...}}, got {}", v.dump());
+                error = fmt::format("expected a record {{...}}, got {}", shownJson(v));
                 return false;
             }
             for (auto it = v.begin(); it != v.end(); ++it) {
@@ -197,7 +231,7 @@ bool assignJson(void* field, const FieldType& type, const json& v, const RefReso
         }
         case FieldKind::Event: {
             if (!v.is_array()) {
-                error = fmt::format("expected a list of bindings, got {}", v.dump());
+                error = fmt::format("expected a list of bindings, got {}", shownJson(v));
                 return false;
             }
             auto& ev = *static_cast<Event*>(field);
@@ -205,7 +239,7 @@ bool assignJson(void* field, const FieldType& type, const json& v, const RefReso
             for (const auto& b : v) {
                 if (!b.is_object() || !b.contains("target") || !b.contains("op") || !b["target"].is_string() ||
                     !b["op"].is_string()) {
-                    error = fmt::format("a binding needs \"target\" and \"op\", got {}", b.dump());
+                    error = fmt::format("a binding needs \"target\" and \"op\", got {}", shownJson(b));
                     return false;
                 }
                 const std::string path = b["target"].get<std::string>();
@@ -217,8 +251,22 @@ bool assignJson(void* field, const FieldType& type, const json& v, const RefReso
                 }
                 Binding binding;
                 binding.where = path + "." + opName;
-                if (b.contains("arg")) binding.arg = jsonToArg(b["arg"]);
+                std::string argError;
+                if (b.contains("arg") && !jsonToArg(b["arg"], binding.arg, argError)) {
+                    error = fmt::format("binding \"{}\": arg: {}", binding.where, argError);
+                    return false;
+                }
+                if (b.contains("passValue") && !b["passValue"].is_boolean()) {
+                    error = fmt::format("binding \"{}\": passValue: expected true or false, got {}", binding.where,
+                                        shownJson(b["passValue"]));
+                    return false;
+                }
                 binding.passValue = b.value("passValue", false);
+                if (b.contains("type") && !b["type"].is_string()) {
+                    error = fmt::format("binding \"{}\": type: expected a type name, got {}", binding.where,
+                                        shownJson(b["type"]));
+                    return false;
+                }
                 const std::string wantType = b.value("type", "");
                 if (wantType == "GameObject" || (wantType.empty() && opName == "setActive")) {
                     const TypeInfo* gi = Registry::find("GameObject");
@@ -316,17 +364,71 @@ json textToJson(const std::string& text) {
 
 bool assignText(void* field, const FieldType& type, const std::string& text, std::string& error) {
     json v = textToJson(text);
-    if (type.kind == FieldKind::Float && v.is_number()) v = v.get<float>();
+    if (nestsDeeper(v, kMaxValueDepth)) {
+        error = fmt::format("the value nests deeper than {} levels", kMaxValueDepth);
+        return false;
+    }
+    if (type.kind == FieldKind::Float && v.is_number()) {
+        float f = 0;
+        if (asFloat(v, f)) v = f;
+    }
     if (type.kind == FieldKind::Bool && v.is_number_integer()) v = v.get<int>() != 0;
     if (type.kind == FieldKind::String && !v.is_string()) v = text;
     RefResolver resolver{[](const std::string& path) { return findObject(path); }};
     return assignJson(field, type, v, &resolver, error);
 }
 
+bool jsonToArg(const json& v, OpArg& arg, std::string& error) {
+    if (v.is_null()) {
+        arg = {};
+        return true;
+    }
+    if (v.is_boolean() || v.is_string()) {
+        arg = jsonToArg(v);
+        return true;
+    }
+    if (v.is_number_integer()) {
+        int i = 0;
+        if (!asInt(v, i)) {
+            error = wholeNumberWanted(v);
+            return false;
+        }
+        arg = i;
+        return true;
+    }
+    if (v.is_number()) {
+        float f = 0;
+        if (!asFloat(v, f)) {
+            error = fmt::format("expected a number a float holds (within ±3.4e38), got {}", shownJson(v));
+            return false;
+        }
+        arg = f;
+        return true;
+    }
+    error = fmt::format("expected a number, true or false, or a text, got {}", shownJson(v));
+    return false;
+}
+
+bool nestsDeeper(const json& v, int levels) {
+    if (!v.is_structured()) return false;
+    if (levels <= 0) return true;
+    for (const auto& inner : v)
+        if (nestsDeeper(inner, levels - 1)) return true;
+    return false;
+}
+
+std::string shownJson(const json& v) {
+    constexpr std::size_t kLongest = 80;
+    if (nestsDeeper(v, 4)) return v.is_array() ? "[[[[...]]]]" : "{... nested ...}";
+    std::string text = v.dump();
+    if (text.size() > kLongest) text = text.substr(0, kLongest - 3) + "...";
+    return text;
+}
+
 OpArg jsonToArg(const json& v) {
     if (v.is_boolean()) return v.get<bool>();
-    if (v.is_number_integer()) return v.get<int>();
-    if (v.is_number()) return v.get<float>();
+    if (int i = 0; v.is_number_integer() && asInt(v, i)) return i;
+    if (float f = 0; v.is_number() && asFloat(v, f)) return f;
     if (v.is_string()) return v.get<std::string>();
     return {};
 }

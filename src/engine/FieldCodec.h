@@ -29,5 +29,16 @@ bool assignText(void* field, const FieldType& type, const std::string& text, std
 nlohmann::json textToJson(const std::string& text);
 // Converts script or scene text into an operation argument.
 OpArg jsonToArg(const nlohmann::json& value);
+// The same, refusing what no operation takes: lists, records and numbers out of range.
+bool jsonToArg(const nlohmann::json& value, OpArg& arg, std::string& error);
+
+// How deep a field's value may nest (lists of lists, records in lists): far more than any
+// field needs, and little enough that reading and reporting it stays off the edge of the stack.
+constexpr int kMaxValueDepth = 16;
+// True when `value` nests more than `levels` deep (a plain number or text is depth 0). Looks
+// no deeper than that, so it is safe on any value.
+bool nestsDeeper(const nlohmann::json& value, int levels);
+// The value for a message: its JSON when short and shallow, else abridged.
+std::string shownJson(const nlohmann::json& value);
 
 }  // namespace hb::engine

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -18,8 +19,21 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMaxPrefabDepth = 8;
+// How deep objects may nest under one another. Scenes use a handful of levels; the limit keeps
+// a runaway file (or one written by a broken tool) from running the loader off its stack.
+constexpr int kMaxObjectDepth = 64;
+
+// Keys the loader adds while it copies prefabs into the scene; files never write them.
+constexpr const char* kPrefabRoot = "__prefabRoot";  // the root of a prefab copy
+constexpr const char* kPrefabName = "__prefabName";  // that root's name in its own file
+constexpr const char* kWrittenIn = "__file";         // the file an object or component comes from
+constexpr const char* kKeysFrom = "__from";          // {"key": file} for keys another file set
+
+bool isLoaderKey(const std::string& key) { return key.rfind("__", 0) == 0; }
 
 bool readFile(const std::string& path, std::string& out) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::stringstream ss;
@@ -27,6 +41,28 @@ bool readFile(const std::string& path, std::string& out) {
     out = ss.str();
     return true;
 }
+
+// Parses a whole file; any fault (a syntax error, a number like 1e999) comes back as text.
+bool parseJson(const std::string& text, json& out, std::string& error) {
+    try {
+        out = json::parse(text);
+        return true;
+    } catch (const json::exception& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+// The text under `key`, or `fallback` when the node is no object or the key holds no text.
+std::string textOr(const json& node, const char* key, const std::string& fallback) {
+    if (!node.is_object()) return fallback;
+    auto it = node.find(key);
+    return it != node.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+// Where each file of a scene build sees an object: the scene's own path for the scene file,
+// the path inside the prefab for a prefab file, so that each fault names a line one can find.
+using PathsByFile = std::map<std::string, std::string>;
 
 // One scene build: the objects made so far and the fields still to set once every object exists.
 struct Build {
@@ -41,60 +77,112 @@ struct Build {
         json value;
         GameObject* object;
         GameObject* context;  // root that relative paths start from (a prefab instance), or null
+        std::string file;     // where the value was written, for its message
+        std::string where;
     };
     std::vector<PendingField> pending;
 
-    void fail(const std::string& objectPath, const std::string& what) {
-        errors.push_back(fmt::format("{}: {}: {}", file, objectPath.empty() ? "(scene)" : objectPath, what));
+    void fail(const std::string& inFile, const std::string& objectPath, const std::string& what) {
+        errors.push_back(fmt::format("{}: {}: {}", inFile, objectPath.empty() ? "(scene)" : objectPath, what));
     }
 
-    // Copies the prefab into the node; instance keys override the prefab's root.
-    bool expand(json& node, const std::string& where, int depth) {
+    // Checks an object entry of `inFile` and everything under it, and copies prefabs in;
+    // instance keys override the prefab's root. Every object and component is marked with the
+    // file it was written in. False when the entry cannot be built at all.
+    bool expand(json& node, const std::string& inFile, const std::string& where, int prefabDepth, int objectDepth) {
         if (!node.is_object()) {
-            fail(where, "an object entry must be a JSON object");
+            fail(inFile, where, fmt::format("an object entry must be a JSON object, got {}", shownJson(node)));
             return false;
         }
-        if (node.contains("prefab")) {
-            if (depth > kMaxPrefabDepth) {
-                fail(where, "prefabs nest too deeply (a prefab includes itself?)");
+        if (objectDepth > kMaxObjectDepth) {
+            fail(inFile, where, fmt::format("children: objects nest deeper than {} levels", kMaxObjectDepth));
+            return false;
+        }
+        for (auto it = node.begin(); it != node.end(); ++it)
+            if (isLoaderKey(it.key())) {
+                fail(inFile, where, fmt::format("unknown object key \"{}\"", it.key()));
                 return false;
             }
-            if (!node["prefab"].is_string()) {
-                fail(where, "prefab: expected a file name");
-                return false;
-            }
-            const std::string prefabFile = node["prefab"].get<std::string>();
-            std::string text;
-            const std::string full = world.assetRoot() + "/" + prefabFile;
-            if (!readFile(full, text)) {
-                fail(where, fmt::format("prefab: cannot read \"{}\"", prefabFile));
-                return false;
-            }
-            json doc = json::parse(text, nullptr, false);
-            if (doc.is_discarded() || !doc.is_object() || !doc.contains("object")) {
-                fail(where, fmt::format("prefab \"{}\" is not valid JSON with an \"object\"", prefabFile));
-                return false;
-            }
-            json base = doc["object"];
-            if (!expand(base, where, depth + 1)) return false;
-            for (const char* key : {"name", "tag", "layer", "active", "position", "rotation", "scale"})
-                if (node.contains(key)) base[key] = node[key];
-            if (node.contains("components"))
-                for (auto& c : node["components"]) base["components"].push_back(c);
-            if (node.contains("children"))
-                for (auto& c : node["children"]) base["children"].push_back(c);
-            if (node.contains("overrides") && !applyOverrides(base, node["overrides"], where)) return false;
-            base["__prefabRoot"] = true;
-            node = std::move(base);
+        if (node.contains("name") && !node["name"].is_string()) {
+            fail(inFile, where, fmt::format("name: expected a text, got {}", shownJson(node["name"])));
+            return false;
         }
         if (node.contains("children")) {
             if (!node["children"].is_array()) {
-                fail(where, "children: expected an array");
+                fail(inFile, where, "children: expected an array");
                 return false;
             }
-            for (auto& child : node["children"])
-                if (!expand(child, where + "/" + child.value("name", std::string("?")), depth)) return false;
+            auto& children = node["children"];
+            for (std::size_t i = 0; i < children.size(); ++i)
+                if (!expand(children[i], inFile, where + "/" + textOr(children[i], "name", fmt::format("children[{}]", i)),
+                            prefabDepth, objectDepth + 1))
+                    return false;
         }
+        if (node.contains("components")) {
+            if (!node["components"].is_array()) {
+                fail(inFile, where, "components: expected an array");
+                return false;
+            }
+            for (auto& c : node["components"]) {
+                if (!c.is_object()) continue;  // reported when the object is made
+                for (auto it = c.begin(); it != c.end(); ++it)
+                    if (isLoaderKey(it.key())) {
+                        fail(inFile, where, fmt::format("{}.{}: unknown field", textOr(c, "type", "?"), it.key()));
+                        return false;
+                    }
+                c[kWrittenIn] = inFile;
+            }
+        }
+        if (!node.contains("prefab")) {
+            node[kWrittenIn] = inFile;
+            return true;
+        }
+
+        if (prefabDepth > kMaxPrefabDepth) {
+            fail(inFile, where, "prefabs nest too deeply (a prefab includes itself?)");
+            return false;
+        }
+        if (!node["prefab"].is_string()) {
+            fail(inFile, where, "prefab: expected a file name");
+            return false;
+        }
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            static const char* instanceKeys[] = {"prefab", "overrides", "name", "tag", "layer", "active",
+                                                 "position", "rotation", "scale", "components", "children"};
+            if (std::find(std::begin(instanceKeys), std::end(instanceKeys), it.key()) == std::end(instanceKeys))
+                fail(inFile, where, fmt::format("unknown object key \"{}\"", it.key()));
+        }
+        const std::string prefabFile = node["prefab"].get<std::string>();
+        const std::string full = world.assetRoot() + "/" + prefabFile;
+        std::string text, parseError;
+        if (!readFile(full, text)) {
+            fail(inFile, where, fmt::format("prefab: cannot read \"{}\"", prefabFile));
+            return false;
+        }
+        json doc;
+        if (!parseJson(text, doc, parseError)) {
+            fail(full, "(prefab)", fmt::format("bad JSON: {} (included by {} at {})", parseError, inFile, where));
+            return false;
+        }
+        if (!doc.is_object() || !doc.contains("object")) {
+            fail(full, "(prefab)", fmt::format("expected {{\"object\": {{ ... }}}} (included by {} at {})", inFile, where));
+            return false;
+        }
+        json base = std::move(doc["object"]);
+        if (!expand(base, full, textOr(base, "name", "object"), prefabDepth + 1, objectDepth)) return false;
+        base[kPrefabName] = textOr(base, "name", "GameObject");
+        for (const char* key : {"name", "tag", "layer", "active", "position", "rotation", "scale"})
+            if (node.contains(key)) {
+                base[key] = std::move(node[key]);
+                base[kKeysFrom][key] = inFile;
+            }
+        if (node.contains("components"))
+            for (auto& c : node["components"]) base["components"].push_back(std::move(c));
+        if (node.contains("children"))
+            for (auto& c : node["children"]) base["children"].push_back(std::move(c));
+        if (node.contains("overrides") && !applyOverrides(base, node["overrides"], inFile, where)) return false;
+        base[kPrefabRoot] = true;
+        node = std::move(base);
         return true;
     }
 
@@ -107,7 +195,7 @@ struct Build {
             json* next = nullptr;
             if (at->contains("children"))
                 for (auto& c : (*at)["children"])
-                    if (c.value("name", std::string()) == part) {
+                    if (textOr(c, "name", "GameObject") == part) {
                         next = &c;
                         break;
                     }
@@ -117,124 +205,191 @@ struct Build {
         return at;
     }
 
-    bool applyOverrides(json& base, const json& overrides, const std::string& where) {
+    bool applyOverrides(json& base, json& overrides, const std::string& inFile, const std::string& where) {
         if (!overrides.is_object()) {
-            fail(where, "overrides: expected { \"path\": { ... } }");
+            fail(inFile, where, fmt::format("overrides: expected {{ \"path\": {{ ... }} }}, got {}", shownJson(overrides)));
             return false;
         }
         for (auto it = overrides.begin(); it != overrides.end(); ++it) {
-            json* target = childByPath(base, it.key());
+            const std::string& path = it.key();
+            json* target = childByPath(base, path);
             if (!target) {
-                fail(where, fmt::format("overrides: the prefab has no object \"{}\"", it.key()));
+                fail(inFile, where, fmt::format("overrides: the prefab has no object \"{}\"", path));
+                return false;
+            }
+            if (!it.value().is_object()) {
+                fail(inFile, where, fmt::format("overrides: \"{}\": expected {{ ... }}, got {}", path, shownJson(it.value())));
                 return false;
             }
             for (auto p = it.value().begin(); p != it.value().end(); ++p) {
-                if (p.key() != "components") {
-                    (*target)[p.key()] = p.value();
+                const std::string& key = p.key();
+                if (key != "components") {
+                    static const char* overridable[] = {"name", "tag", "layer", "active", "position", "rotation", "scale"};
+                    if (std::find(std::begin(overridable), std::end(overridable), key) == std::end(overridable)) {
+                        fail(inFile, where, fmt::format("overrides: \"{}\": \"{}\" cannot be overridden", path, key));
+                        return false;
+                    }
+                    if (key == "name" && !p.value().is_string()) {
+                        fail(inFile, where, fmt::format("overrides: \"{}\": name: expected a text, got {}", path,
+                                                        shownJson(p.value())));
+                        return false;
+                    }
+                    (*target)[key] = std::move(p.value());
+                    (*target)[kKeysFrom][key] = inFile;
                     continue;
+                }
+                if (!p.value().is_object()) {
+                    fail(inFile, where, fmt::format("overrides: \"{}\": components: expected {{ \"Type\": {{ ... }} }}, got {}",
+                                                    path, shownJson(p.value())));
+                    return false;
                 }
                 for (auto c = p.value().begin(); c != p.value().end(); ++c) {
                     json* comp = nullptr;
                     if (target->contains("components"))
                         for (auto& existing : (*target)["components"])
-                            if (existing.value("type", std::string()) == c.key()) {
+                            if (textOr(existing, "type", "") == c.key()) {
                                 comp = &existing;
                                 break;
                             }
+                    const std::string at = path.empty() ? where : where + "/" + path;
                     if (!comp) {
-                        fail(where + "/" + it.key(), fmt::format("overrides: no {} to override", c.key()));
+                        fail(inFile, at, fmt::format("overrides: no {} to override", c.key()));
                         return false;
                     }
-                    for (auto f = c.value().begin(); f != c.value().end(); ++f) (*comp)[f.key()] = f.value();
+                    if (!c.value().is_object()) {
+                        fail(inFile, at, fmt::format("overrides: {}: expected {{ \"field\": value }}, got {}", c.key(),
+                                                     shownJson(c.value())));
+                        return false;
+                    }
+                    for (auto f = c.value().begin(); f != c.value().end(); ++f) {
+                        if (f.key() == "type" || isLoaderKey(f.key())) {
+                            fail(inFile, at, fmt::format("overrides: {}.{} cannot be overridden", c.key(), f.key()));
+                            return false;
+                        }
+                        (*comp)[f.key()] = std::move(f.value());
+                        (*comp)[kKeysFrom][f.key()] = inFile;
+                    }
                 }
             }
         }
         return true;
     }
 
-    bool readVec(const json& node, const char* key, Vec3& out, const std::string& where) {
+    // The file that wrote `key` of `holder` (an object or a component).
+    std::string writerOf(const json& holder, const std::string& key) const {
+        std::string f = textOr(holder, kWrittenIn, file);
+        if (auto from = holder.find(kKeysFrom); from != holder.end() && from->is_object())
+            f = textOr(*from, key.c_str(), f);
+        return f;
+    }
+
+    // Reports a fault in `key` of `holder` against the file that wrote it.
+    void failAt(const json& holder, const std::string& key, const PathsByFile& paths, const std::string& scenePath,
+                const std::string& what) {
+        const std::string f = writerOf(holder, key);
+        auto it = paths.find(f);
+        fail(f, it != paths.end() ? it->second : scenePath, what);
+    }
+
+    bool readVec(const json& node, const char* key, Vec3& out, const PathsByFile& paths, const std::string& where) {
         if (!node.contains(key)) return true;
         std::string err;
         Vec3 v;
         if (!assignJson(&v, *fieldTypeOf<Vec3>(), node[key], nullptr, err)) {
-            fail(where, fmt::format("{}: {}", key, err));
+            failAt(node, key, paths, where, fmt::format("{}: {}", key, err));
             return false;
         }
         out = v;
         return true;
     }
 
-    GameObject* make(const json& node, GameObject* parent, GameObject* context) {
-        const std::string name = node.value("name", std::string("GameObject"));
+    GameObject* make(const json& node, GameObject* parent, GameObject* context, const PathsByFile& parentPaths) {
+        const std::string name = textOr(node, "name", "GameObject");
         const std::string where = parent ? parent->path() + "/" + name : name;
+        PathsByFile paths = parentPaths;
+        for (auto& entry : paths) entry.second += "/" + name;
+        paths.emplace(file, where);
         GameObject& o = world.create(name, parent);
         if (!parent) roots.push_back(&o);
-        if (node.value("__prefabRoot", false)) context = &o;
+        if (node.value(kPrefabRoot, false)) {
+            context = &o;
+            paths[textOr(node, kWrittenIn, file)] = textOr(node, kPrefabName, name);
+        }
+        auto failKey = [&](const char* key, const std::string& what) { failAt(node, key, paths, where, what); };
         if (node.contains("tag")) {
-            if (!node["tag"].is_string()) fail(where, "tag: expected a text");
+            if (!node["tag"].is_string()) failKey("tag", "tag: expected a text");
             else o.tag = node["tag"].get<std::string>();
         }
         if (node.contains("layer")) {
-            if (!node["layer"].is_number_integer()) fail(where, "layer: expected a whole number");
-            else o.layer = node["layer"].get<int>();
+            std::string err;
+            if (!assignJson(&o.layer, *fieldTypeOf<int>(), node["layer"], nullptr, err)) failKey("layer", "layer: " + err);
         }
         bool active = true;
         if (node.contains("active")) {
-            if (!node["active"].is_boolean()) fail(where, "active: expected true or false");
+            if (!node["active"].is_boolean()) failKey("active", "active: expected true or false");
             else active = node["active"].get<bool>();
         }
         o.setActiveRaw(active, false);
         Vec3 pos{0, 0, 0}, rot{0, 0, 0}, scale{1, 1, 1};
-        readVec(node, "position", pos, where);
-        readVec(node, "rotation", rot, where);
-        readVec(node, "scale", scale, where);
+        readVec(node, "position", pos, paths, where);
+        readVec(node, "rotation", rot, paths, where);
+        readVec(node, "scale", scale, paths, where);
         o.transform.localPosition = pos;
         o.transform.setLocalEulerAngles(rot);
         o.transform.localScale = scale;
         for (auto it = node.begin(); it != node.end(); ++it) {
-            static const char* known[] = {"name", "tag", "layer", "active", "position", "rotation",
-                                          "scale", "components", "children", "__prefabRoot"};
-            if (std::find(std::begin(known), std::end(known), it.key()) == std::end(known))
-                fail(where, fmt::format("unknown object key \"{}\"", it.key()));
+            static const char* known[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
+                                          "components", "children"};
+            if (!isLoaderKey(it.key()) && std::find(std::begin(known), std::end(known), it.key()) == std::end(known))
+                failKey(it.key().c_str(), fmt::format("unknown object key \"{}\"", it.key()));
         }
-        if (node.contains("components")) {
-            if (!node["components"].is_array()) fail(where, "components: expected an array");
-            else
-                for (const auto& cj : node["components"]) makeComponent(cj, o, where, context);
-        }
+        if (node.contains("components"))
+            for (const auto& cj : node["components"]) makeComponent(cj, node, o, paths, where, context);
         if (node.contains("children"))
-            for (const auto& child : node["children"]) make(child, &o, context);
+            for (const auto& child : node["children"]) make(child, &o, context, paths);
         return &o;
     }
 
-    void makeComponent(const json& cj, GameObject& o, const std::string& where, GameObject* context) {
+    void makeComponent(const json& cj, const json& holder, GameObject& o, const PathsByFile& paths,
+                       const std::string& where, GameObject* context) {
         if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
-            fail(where, "a component needs a \"type\"");
+            // A component that is not even an object counts as written with its object.
+            if (cj.is_object()) failAt(cj, "type", paths, where, "a component needs a \"type\"");
+            else failAt(holder, "components", paths, where, "a component needs a \"type\"");
             return;
         }
         const std::string typeName = cj["type"].get<std::string>();
         const TypeInfo* info = Registry::find(typeName);
         if (!info || !info->makeComponent) {
-            fail(where, fmt::format("unknown component type \"{}\"", typeName));
+            failAt(cj, "type", paths, where, fmt::format("unknown component type \"{}\"", typeName));
             return;
         }
         Component& c = o.addComponent(*info);
         for (auto it = cj.begin(); it != cj.end(); ++it) {
-            if (it.key() == "type") continue;
-            if (it.key() == "enabled") {
-                if (!it.value().is_boolean()) fail(where, fmt::format("{}.enabled: expected true or false", typeName));
+            const std::string& key = it.key();
+            if (key == "type" || isLoaderKey(key)) continue;
+            auto failField = [&](const std::string& what) {
+                failAt(cj, key, paths, where, fmt::format("{}.{}: {}", typeName, key, what));
+            };
+            if (key == "enabled") {
+                if (!it.value().is_boolean()) failField("expected true or false");
                 else c.setEnabledRaw(it.value().get<bool>());
                 continue;
             }
-            const FieldInfo* f = info->findField(it.key());
+            const FieldInfo* f = info->findField(key);
             if (!f) {
-                fail(where, fmt::format("{}.{}: unknown field", typeName, it.key()));
+                failField("unknown field");
                 continue;
             }
-            pending.push_back({&c, f, it.value(), &o, context});
+            if (nestsDeeper(it.value(), kMaxValueDepth)) {
+                failField(fmt::format("the value nests deeper than {} levels", kMaxValueDepth));
+                continue;
+            }
+            const std::string writer = writerOf(cj, key);
+            auto at = paths.find(writer);
+            pending.push_back({&c, f, it.value(), &o, context, writer, at != paths.end() ? at->second : where});
         }
     }
-
     GameObject* resolve(const std::string& path, GameObject* self, GameObject* context) const {
         if (path == ".") return self;
         if (path.rfind("./", 0) == 0) {
@@ -264,7 +419,7 @@ struct Build {
             std::string err;
             void* self = p.component->typeInfo()->self(p.component);
             if (!assignJson(p.field->address(self), *p.field->type, p.value, &resolver, err))
-                fail(p.object->path(), fmt::format("{}.{}: {}", p.component->typeName(), p.field->name, err));
+                fail(p.file, p.where, fmt::format("{}.{}: {}", p.component->typeName(), p.field->name, err));
         }
     }
 };
@@ -283,31 +438,39 @@ SceneLoader::Result SceneLoader::loadFile(World& world, const std::string& path)
 
 SceneLoader::Result SceneLoader::loadText(World& world, const std::string& text, const std::string& file) {
     Result result;
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        // Parse again with exceptions on to learn where it broke.
-        try {
-            json again = json::parse(text);
-            (void)again;
-        } catch (const json::parse_error& e) {
-            result.errors.push_back(fmt::format("{}: (scene): bad JSON: {}", file, e.what()));
-            return result;
-        }
+    json doc;
+    std::string parseError;
+    if (!parseJson(text, doc, parseError)) {
+        result.errors.push_back(fmt::format("{}: (scene): bad JSON: {}", file, parseError));
+        return result;
     }
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
         result.errors.push_back(fmt::format("{}: (scene): expected {{\"name\": ..., \"objects\": [...]}}", file));
         return result;
     }
-    result.sceneName = doc.value("name", fs::path(file).stem().string());
+    if (doc.contains("name") && !doc["name"].is_string())
+        result.errors.push_back(fmt::format("{}: (scene): name: expected a text, got {}", file, shownJson(doc["name"])));
+    result.sceneName = textOr(doc, "name", fs::path(file).stem().string());
     Build build{world, file, result.errors, {}, {}};
     const bool wasLoading = world.loading();
     world.setLoading(true);
-    for (auto& node : doc["objects"]) {
-        if (!build.expand(node, node.is_object() ? node.value("name", std::string("?")) : "?", 0)) continue;
-        build.make(node, nullptr, nullptr);
+    try {
+        auto& objects = doc["objects"];
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            if (!build.expand(objects[i], file, textOr(objects[i], "name", fmt::format("objects[{}]", i)), 0, 1)) continue;
+            build.make(objects[i], nullptr, nullptr, {});
+        }
+        build.setFields();
+    } catch (const std::exception& e) {
+        // Every fault above has its own message; this is the net under the ones nobody foresaw.
+        result.errors.push_back(fmt::format("{}: (scene): cannot be built: {}", file, e.what()));
     }
-    build.setFields();
     world.setLoading(wasLoading);
+    // A fault in a prefab shows once, not once for every copy of it in the scene.
+    std::vector<std::string> distinct;
+    for (auto& e : result.errors)
+        if (std::find(distinct.begin(), distinct.end(), e) == distinct.end()) distinct.push_back(std::move(e));
+    result.errors = std::move(distinct);
     result.roots = build.roots;
     return result;
 }
@@ -319,8 +482,12 @@ GameObject* SceneLoader::instantiatePrefab(World& world, const std::string& pref
     const bool wasLoading = world.loading();
     world.setLoading(true);
     GameObject* root = nullptr;
-    if (build.expand(node, prefabPath, 0)) root = build.make(node, nullptr, nullptr);
-    build.setFields();
+    try {
+        if (build.expand(node, prefabPath, prefabPath, 0, 1)) root = build.make(node, nullptr, nullptr, {});
+        build.setFields();
+    } catch (const std::exception& e) {
+        errors.push_back(fmt::format("{}: (prefab): cannot be built: {}", prefabPath, e.what()));
+    }
     world.setLoading(wasLoading);
     if (!errors.empty()) {
         world.discard(build.roots);
@@ -337,20 +504,26 @@ std::vector<SceneEntry> SceneLoader::readBuildList(const std::string& path, std:
         error = fmt::format("{}: cannot read the build list", path);
         return out;
     }
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
-        error = fmt::format("{}: expected {{\"scenes\": [{{\"name\": ..., \"file\": ...}}]}}", path);
+    json doc;
+    std::string parseError;
+    const bool parsed = parseJson(text, doc, parseError);
+    if (!parsed || !doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
+        error = fmt::format("{}: expected {{\"scenes\": [{{\"name\": ..., \"file\": ...}}]}}{}", path,
+                            parsed ? "" : " (bad JSON: " + parseError + ")");
         return out;
     }
     const fs::path folder = fs::path(path).parent_path();
     for (std::size_t i = 0; i < doc["scenes"].size(); ++i) {
         const auto& e = doc["scenes"][i];
         SceneEntry entry;
-        entry.name = e.value("name", std::string());
-        entry.file = e.value("file", std::string());
-        if (entry.name.empty() || entry.file.empty()) {
-            error += fmt::format("{}: scene {}: needs a \"name\" and a \"file\"\n", path, i);
-        } else if (!fs::exists(folder / entry.file)) {
+        entry.name = textOr(e, "name", "");
+        entry.file = textOr(e, "file", "");
+        if (!e.is_object()) {
+            error += fmt::format("{}: scene {}: expected {{\"name\": ..., \"file\": ...}}, got {}\n", path, i,
+                                 shownJson(e));
+        } else if (entry.name.empty() || entry.file.empty()) {
+            error += fmt::format("{}: scene {}: needs a \"name\" and a \"file\" (texts)\n", path, i);
+        } else if (!fs::is_regular_file(folder / entry.file)) {
             error += fmt::format("{}: scene {} \"{}\": file \"{}\" does not exist\n", path, i, entry.name,
                                  entry.file);
         }
@@ -372,7 +545,7 @@ std::vector<std::string> SceneLoader::checkAll(const std::string& assetRoot) {
     }
     for (const auto& entry : list) {
         const std::string file = assetRoot + "/scenes/" + entry.file;
-        if (!fs::exists(file)) continue;
+        if (entry.file.empty() || !fs::is_regular_file(file)) continue;
         World scratch;
         scratch.setAssetRoot(assetRoot);
         Result r = loadFile(scratch, file);

@@ -1,5 +1,6 @@
 #include "engine/ScriptCommands.h"
 
+#include <cmath>
 #include <map>
 
 namespace hb::engine {
@@ -40,8 +41,11 @@ const ScriptExpectation* findScriptExpectation(const std::string& kind, int* arg
 bool parseScriptFloat(const std::string& word, float& out) {
     try {
         std::size_t used = 0;
-        out = std::stof(word, &used);
-        return used == word.size();
+        const float f = std::stof(word, &used);
+        // "nan" and "inf" read as numbers, but no script means them: a wait of "inf" runs nothing.
+        if (used != word.size() || !std::isfinite(f)) return false;
+        out = f;
+        return true;
     } catch (...) {
         return false;
     }

@@ -35,7 +35,8 @@ bool registerScriptExpectation(const std::string& kind, int argCount, ScriptExpe
 const ScriptCommand* findScriptCommand(const std::string& name);
 const ScriptExpectation* findScriptExpectation(const std::string& kind, int* argCount);
 
-// A script's number, the whole word or nothing ("3x" is not a number).
+// A script's number, the whole word or nothing ("3x" is not a number, nor are "nan" and "inf",
+// nor what a float cannot hold, such as 1e39).
 bool parseScriptFloat(const std::string& word, float& out);
 bool parseScriptInt(const std::string& word, int& out);
 

@@ -22,12 +22,15 @@ bool splitIndex(const std::string& step, std::string& name, long& index, std::st
         return false;
     }
     name = step.substr(0, open);
-    try {
-        index = std::stol(step.substr(open + 1, close - open - 1));
-    } catch (...) {
-        error = fmt::format("bad index in \"{}\"", step);
+    // Digits only: "[-1]" is no entry (it read as "no index" and reached the whole list).
+    const std::string digits = step.substr(open + 1, close - open - 1);
+    const bool plain = !digits.empty() && digits.size() <= 9 &&
+                       digits.find_first_not_of("0123456789") == std::string::npos;
+    if (!plain) {
+        error = fmt::format("bad index in \"{}\" (a whole number from 0)", step);
         return false;
     }
+    index = std::stol(digits);
     return true;
 }
 

@@ -64,6 +64,12 @@ TEST(SoundRecipe, NamesTheFieldThatIsWrong) {
         {R"({"tracks": [{"notes": " | "}]})", "tracks[0].notes"},
         {R"({"tracks": [{"tempo": 100}]})", "tracks[0].notes"},
         {R"({"tracks": [{"wave": "noise", "notes": "C4"}]})", "tracks[0].wave"},
+        // Numbers past what the program can hold.
+        {R"({"length": 1e999, "layers": [{"frequency": 440}]})", "(file)"},
+        {R"({"length": 1, "layers": [{"frequency": 1e300}]})", "layers[0].frequency"},
+        {R"({"length": 1, "layers": [{"frequency": 440, "harmonics": [1, 1e300]}]})", "layers[0].harmonics[1]"},
+        {R"({"length": 1, "layers": [{"frequency": 440, "seed": 18446744073709551615}]})", "layers[0].seed"},
+        {R"({"length": 1, "layers": [{"frequency": 440, "tremolo": 5}]})", "layers[0].tremolo"},
     };
     for (const BadRecipe& c : cases) {
         ParsedRecipe parsed = parseRecipe(c.json);

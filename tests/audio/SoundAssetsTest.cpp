@@ -87,6 +87,7 @@ TEST_F(SoundFolder, ABrokenRecipeGivesASilentClipAndNamesFileAndField) {
          R"(field "layers[0].atack" is not a recipe field)"},
         {R"({"tracks": [{"notes": "C4 Z9"}]})", 0, R"(field "tracks[0].notes" bad note "Z9")"},
         {R"({"length": 0.5, "layers": [)", 0, "the file is not valid JSON"},
+        {R"({"length": 0.5, "layers": [{"frequency": 1e999}]})", 0, "number overflow"},
     };
     int n = 0;
     for (const Case& c : cases) {

@@ -116,8 +116,8 @@ Tone parseTone(Fields& f) {
         if (!h.is_array() || h.empty() || h.size() > 16)
             fail(f.at("harmonics"), "must be a list of 1 to 16 numbers");
         for (std::size_t i = 0; i < h.size(); ++i) {
-            if (!h[i].is_number() || !std::isfinite(h[i].get<double>()))
-                fail(f.at("harmonics") + "[" + std::to_string(i) + "]", "must be a number");
+            if (!h[i].is_number() || !std::isfinite(h[i].get<double>()) || std::abs(h[i].get<double>()) > 16)
+                fail(f.at("harmonics") + "[" + std::to_string(i) + "]", "must be a number between -16 and 16");
             t.harmonics.push_back(h[i].get<float>());
         }
     }
@@ -259,7 +259,7 @@ ParsedRecipe parseRecipe(const std::string& jsonText) {
     json root;
     try {
         root = json::parse(jsonText);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number such as 1e999
         out.error = RecipeError{"(file)", std::string("is not valid JSON: ") + e.what()};
         return out;
     }
@@ -267,6 +267,9 @@ ParsedRecipe parseRecipe(const std::string& jsonText) {
         out.recipe = parseRoot(root, out.declaredLength);
     } catch (const Bad& bad) {
         out.error = bad.error;
+    } catch (const json::exception& e) {
+        // Every field is checked before it is read; this is the net under what nobody foresaw.
+        out.error = RecipeError{"(file)", std::string("cannot be read: ") + e.what()};
     }
     return out;
 }

@@ -45,9 +45,10 @@ CommandResult pick(ScriptContext&, const std::vector<std::string>& args) {
     auto* list = o->getComponent<Dropdown>();
     if (!list) return {false, false, fmt::format("{} has no drop-down", args[0])};
     if (!list->isUsable()) return notUsable(args[0]);
+    // Compared before it becomes an int: 1e10 is a whole number, but no int holds it.
+    if (index < 0 || index >= static_cast<float>(list->options.length()))
+        return {false, false, fmt::format("{} has no option {} ({} options)", args[0], args[1], list->options.length())};
     const int i = static_cast<int>(index);
-    if (i < 0 || i >= list->options.length())
-        return {false, false, fmt::format("{} has no option {} ({} options)", args[0], i, list->options.length())};
     list->press();
     list->select(i);
     return {};
