@@ -388,6 +388,11 @@ TEST_F(AdsWorld, OfflineNothingLoadsAndTheNetworksFillAgainWhenTheConnectionRetu
     seconds(0.3f);
     EXPECT_TRUE(m.IsRewardedReady());
     EXPECT_TRUE(m.ShowFbInterstitial());
+    // Facebook's rewarded video, loaded once a run, is asked for again by its next show.
+    EXPECT_FALSE(m.isLoadedRewarded);
+    m.ShowFbRewardedVideo();
+    seconds(0.3f);
+    EXPECT_TRUE(m.isLoadedRewarded);
 }
 
 // A load on its way when the connection drops fails; one answered before it stays loaded.
