@@ -1,6 +1,7 @@
 #include "ads/AdManager.h"
 
 #include "ads/AdsHookup.h"
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -268,8 +269,10 @@ void AdManager::LoadFbRewardedVideo() {
         isLoadedRewarded = true;
         didCloseRewarded = false;
     };
-    rewardedVideoAd->RewardedVideoAdDidFailWithError = [](const std::string& error) {
+    rewardedVideoAd->RewardedVideoAdDidFailWithError = [this](const std::string& error) {
         Log::info("RewardedVideo ad failed to load with error: " + error);
+        fbRewardedLostOffline_ =
+            Application::internetReachability() == Application::NetworkReachability::NotReachable;
     };
     rewardedVideoAd->RewardedVideoAdWillLogImpression = [] { Log::info("RewardedVideo ad logged impression."); };
     rewardedVideoAd->RewardedVideoAdDidClick = [] { Log::info("RewardedVideo ad clicked."); };
@@ -294,6 +297,10 @@ bool AdManager::ShowFbRewardedVideo() {
     if (isLoadedRewarded && rewardedVideoAd) {
         rewardedVideoAd->Show();
         isLoadedRewarded = false;
+    } else if (fbRewardedLostOffline_) {
+        // The one load of the run came to nothing for want of a connection: ask once more.
+        fbRewardedLostOffline_ = false;
+        LoadFbRewardedVideo();
     }
     return true;  // a missing Facebook video never leads to the fail-over network
 }

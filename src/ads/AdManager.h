@@ -125,6 +125,8 @@ public:
 private:
     // A later copy that removed itself: it takes no further part.
     bool duplicate_ = false;
+    // The Facebook rewarded video's load failed offline; the next show loads it again.
+    bool fbRewardedLostOffline_ = false;
 };
 
 }  // namespace hb

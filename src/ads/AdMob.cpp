@@ -1,5 +1,6 @@
 #include "ads/AdMob.h"
 
+#include "platform/Application.h"
 #include "platform/Log.h"
 
 namespace hb {
@@ -65,6 +66,10 @@ bool AdMob::ShowInterstitial() {
         return true;
     }
     Log::info("Interstitial is not ready yet.");
+    if (waitingForConnection_) {
+        waitingForConnection_ = false;
+        ReinitializeIterstitial();
+    }
     return false;
 }
 
@@ -97,6 +102,12 @@ void AdMob::HandleInterstitialLoaded(void*, const gads::EventArgs&) {
 void AdMob::HandleInterstitialFailedToLoad(void*, const gads::AdFailedToLoadEventArgs& args) {
     Log::info("HandleInterstitialFailedToLoad event received with message: " + args.Message);
     Log::info(args.text());
+    // Offline every load fails at once: retrying then would only spend the retries, and leave
+    // the game without interstitials once the connection is back.
+    if (Application::internetReachability() == Application::NetworkReachability::NotReachable) {
+        waitingForConnection_ = true;
+        return;
+    }
     const int before = interstitialFailedCounter++;
     if (before < kRetries) ReinitializeIterstitial();
     else interstitialStopped = true;

@@ -1,7 +1,8 @@
 #pragma once
 // The Google banners and interstitial of the ad manager: makes and loads the three banner
 // views, keeps one interstitial loaded, answers whether it could be shown, and reloads a failed
-// interstitial at once up to twenty times before giving up for the rest of the run.
+// interstitial at once up to twenty times before giving up for the rest of the run. A load lost
+// for want of an internet connection is no such failure: the next show asks again.
 #include <memory>
 #include <string>
 
@@ -46,6 +47,9 @@ public:
     void HandleInterstitialClosing(void* sender, const gads::EventArgs& args);
     void HandleInterstitialClosed(void* sender, const gads::EventArgs& args);
     void HandleInterstitialLeftApplication(void* sender, const gads::EventArgs& args);
+
+private:
+    bool waitingForConnection_ = false;  // the last interstitial load failed offline
 };
 
 }  // namespace hb

@@ -58,7 +58,8 @@ void car::control() {
     torque = maxTorque * vertical;
     // Pulling back at speed does not drive the car backwards; the brakes are the player's.
     if (vertical < 0 && speed > 20) torque = 0;
-    torque -= Fdrag;
+    // Air drag holds against the way the car moves: rolling backwards it pushes forwards.
+    torque -= Fdrag * travelDirection();
     WheelRearRight->motorTorque = torque;
     WheelRearLeft->motorTorque = torque;
     if (fourWheelDrive) {
@@ -66,6 +67,12 @@ void car::control() {
         WheelFrontRight->motorTorque = torque;
     }
     SteerWheelControl();
+}
+
+float car::travelDirection() const {
+    auto* body = getComponent<Rigidbody>();
+    if (!body) return 1;
+    return glm::dot(body->velocity, transform().forward()) < 0 ? -1.0f : 1.0f;
 }
 
 void car::SteerWheelControl() {

@@ -1,9 +1,10 @@
 #pragma once
 // The kit car: a four-wheeled car driven straight from the "Vertical" and "Horizontal" axes and
 // the "Jump" button, without the trucks' vehicle controller. Drive torque fights an air drag
-// that grows with the square of the speed, the front-wheel lock shrinks with speed, standing
-// still or holding "Jump" brakes, and the brake lights carry the brake state in their tint's
-// alpha. The key C cycles the camera anchors; the driver's hands show only in the second one.
+// that grows with the square of the speed and always holds against the motion, the
+// front-wheel lock shrinks with speed, standing still or holding "Jump" brakes, and the brake
+// lights carry the brake state in their tint's alpha. The key C cycles the camera anchors; the
+// driver's hands show only in the second one.
 //
 // Every kit component reads `controlled`, so several kit cars can stand in one scene with only
 // one of them under the player's hands. Transform fields are held as their objects.
@@ -63,4 +64,8 @@ public:
     void CameraSwitch();
 
     static void describe(hb::Describer<car>& d);
+
+private:
+    // 1 moving forwards or standing, -1 rolling backwards.
+    float travelDirection() const;
 };

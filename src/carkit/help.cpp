@@ -2,9 +2,23 @@
 
 #include "platform/GUI.h"
 #include "platform/Input.h"
+#include "platform/Time.h"
+
+// A frame holds no physics step, one, or several. A press is taken up by the first step of
+// its frame; a frame without a step keeps it for the next step, so no press is lost and none
+// counts twice.
+void help::update() {
+    if (hb::Input::getKeyDown(hb::Key::H) && takenInFrame_ != hb::Time::frameCount()) ++pressesDue_;
+}
 
 void help::fixedUpdate() {
-    if (hb::Input::getKeyDown(hb::Key::H)) hide = !hide;
+    int presses = pressesDue_;
+    pressesDue_ = 0;
+    if (hb::Input::getKeyDown(hb::Key::H) && takenInFrame_ != hb::Time::frameCount()) {
+        takenInFrame_ = hb::Time::frameCount();
+        ++presses;
+    }
+    if (presses % 2 == 1) hide = !hide;
 }
 
 void help::onGUI() {

@@ -20,6 +20,15 @@ void resumeTime() {
 }
 }  // namespace
 
+// A save that never chose a template level (the level opened straight from the command line)
+// holds "LevelNumber" 0, which names no level and so no task: it plays level 1.
+void GamePlayUIController::awake() {
+    const int saved = hb::Prefs::getInt("LevelNumber");
+    if (saved >= 1) return;
+    hb::Log::warning(fmt::format("GamePlayUIController: \"LevelNumber\" {} names no template level; level 1 is played", saved));
+    hb::Prefs::setInt("LevelNumber", 1);
+}
+
 void GamePlayUIController::start() {
     share = this;
     resumeTime();
@@ -107,7 +116,7 @@ void GamePlayUIController::UnlockNextLevelMethod() {
 void GamePlayUIController::LevelUpMethod() {
     LevelUpp = true;
     if (LevelFaill) return;
-    typeInto(LevelUpText);
+    takePanelTypewriter(*levelUpPanel, LevelUpText);
     startRoutine("LevelUpDelay", LevelUpDelay());
 }
 
@@ -115,7 +124,7 @@ void GamePlayUIController::LevelFailMethod() {
     LevelFaill = true;
     if (LevelUpp) return;
     hb::Log::info("Level Fail is called");
-    typeInto(LevelFailText);
+    takePanelTypewriter(*levelFailedPanel, LevelFailText);
     startRoutine("LevelFailDelay", LevelFailDelay());
 }
 
@@ -159,13 +168,20 @@ void GamePlayUIController::typeInto(hb::Ref<hb::Text>& label) {
     else hb::Log::warning("GamePlayUIController: no TypeWritter in the scene; nothing types the panel's text");
 }
 
+void GamePlayUIController::takePanelTypewriter(hb::GameObject& panel, hb::Ref<hb::Text>& label) {
+    if (TypeWritter* own = panel.getComponentInChildren<TypeWritter>(true)) _TypeWritter = own;
+    typeInto(label);
+}
+
 // A typewriter types once. When it has finished its text before the level ended (and its flag
 // was cleared at the start), nothing will set the flag again; waiting for it would leave the
-// result panel without its buttons for good, so the text counts as done.
+// result panel without its buttons for good, so the text counts as done. One that has yet to
+// start (its panel has just opened) is still to come.
 bool GamePlayUIController::textDone() {
     TypeWritter* typewriter = _TypeWritter.tryGet();
     if (!typewriter) return true;
     if (typewriter->TypingCompleted) return true;
+    if (!typewriter->state().started && typewriter->isActiveAndEnabled()) return false;
     if (typewriter->runningRoutines("AutoType") > 0) return false;
     hb::Log::info("GamePlayUIController: the typewriter has nothing left to type; the panel's text counts as done");
     return true;

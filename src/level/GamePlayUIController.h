@@ -45,6 +45,7 @@ public:
     bool LevelUpp = false;
     bool LevelFaill = false;
 
+    void awake() override;
     void start() override;
 
     void StartLevelObective();
@@ -69,6 +70,10 @@ private:
     hb::Routine LevelFailDelay();
     // Points the typewriter at `label`, when there is a typewriter.
     void typeInto(hb::Ref<hb::Text>& label);
+    // Points the typewriter at a result label. A result panel that brings its own typewriter
+    // (one that starts with the panel) has that one type it, and the screen waits for it; the
+    // objective's typewriter is then left to its own label.
+    void takePanelTypewriter(hb::GameObject& panel, hb::Ref<hb::Text>& label);
     // Whether the result text is typed out, or will never be (nothing is typing any more).
     bool textDone();
 };

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
+#include "menus/Store.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -79,19 +82,34 @@ void LevelController::showlock() {
     if (MaxLevel < levelID) levelID = MaxLevel;
 }
 
+// Levels 3 to 8 hand out an item of their own, the one after their number's predecessor. A
+// store with fewer items gets its last one instead: an item it cannot show would leave the
+// store a muddle of every description and let Play equip the first item.
+int LevelController::levelItem(int n) const {
+    const int wanted = n - 1;
+    const Store* store = Store::share.tryGet();
+    if (!store || store->AllWeapons.empty() || wanted < store->AllWeapons.length()) return wanted;
+    const int last = store->AllWeapons.length() - 1;
+    Log::warning(fmt::format("{}: level {} offers item {}, but the item store has {} items; item {} is offered instead",
+                             gameObject().path(), n, wanted, store->AllWeapons.length(), last));
+    return last;
+}
+
 void LevelController::LevelIndex(int level) {
     Prefs::setInt("LevelNumber", level);
     Loadlevel();
     const int n = Prefs::getInt("LevelNumber");
     if (n >= 3 && n <= 5) {
-        const std::string key = "Weapon_" + std::to_string(n - 1);
+        const int w = levelItem(n);
+        const std::string key = "Weapon_" + std::to_string(w);
         if (Prefs::getInt(key) != 1) Prefs::setInt(key, 1);
-        Prefs::setInt("SlectedWeaponIndex", n - 1);
+        Prefs::setInt("SlectedWeaponIndex", w);
     } else if (n >= 6 && n <= 8) {
-        const std::string key = "Weapon_" + std::to_string(n - 1);
+        const int w = levelItem(n);
+        const std::string key = "Weapon_" + std::to_string(w);
         if (Prefs::getInt(key) == 1) return;
         Prefs::setInt(key, 1);
-        Prefs::setInt("SlectedWeaponIndex", n - 1);
+        Prefs::setInt("SlectedWeaponIndex", w);
     }
 }
 

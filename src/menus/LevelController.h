@@ -34,6 +34,8 @@ private:
     // Reads "Difficulty" and applies that difficulty's counter.
     void selectCounter();
     void setStartingPage();
+    // The item level n offers, kept inside the scene's item store.
+    int levelItem(int n) const;
 };
 
 }  // namespace hb

@@ -9,24 +9,30 @@
 namespace hb {
 
 namespace {
-void showKey(const Ref<Dropdown>& dropdown, const char* key) {
-    if (auto* d = dropdown.tryGet()) d->setValueWithoutNotify(Prefs::getInt(key));
+// What the list shows for a stored value: the option the game acts on.
+using Shown = int (*)(int stored);
+int asIs(int stored) { return stored; }
+// "Sound" and "Music" are on only at 0: any other stored value silences them, so it shows "Off".
+int onOff(int stored) { return stored == 0 ? 0 : 1; }
+
+void showKey(const Ref<Dropdown>& dropdown, const char* key, Shown shown = asIs) {
+    if (auto* d = dropdown.tryGet()) d->setValueWithoutNotify(shown(Prefs::getInt(key)));
 }
-void saveChoice(const Ref<Dropdown>& dropdown, const char* key) {
+void saveChoice(const Ref<Dropdown>& dropdown, const char* key, Shown shown = asIs) {
     Prefs::setInt(key, dropdown->value);
-    showKey(dropdown, key);
+    showKey(dropdown, key, shown);
 }
 }  // namespace
 
 void SettingPanel::awake() {
-    showKey(SoundOnoffDropDown, "Sound");
-    showKey(MusicOnOffDropDown, "Music");
+    showKey(SoundOnoffDropDown, "Sound", onOff);
+    showKey(MusicOnOffDropDown, "Music", onOff);
     showKey(QualityDropDown, "Quality");
     showKey(DifficultyDropDown, "Difficulty");
 }
 
-void SettingPanel::SoundIndex() { saveChoice(SoundOnoffDropDown, "Sound"); }
-void SettingPanel::MusicIndex() { saveChoice(MusicOnOffDropDown, "Music"); }
+void SettingPanel::SoundIndex() { saveChoice(SoundOnoffDropDown, "Sound", onOff); }
+void SettingPanel::MusicIndex() { saveChoice(MusicOnOffDropDown, "Music", onOff); }
 
 // The level is handed to the graphics at once; like every quality change it shows from the
 // next scene on.

@@ -1,5 +1,7 @@
 #include "menus/Store.h"
 
+#include <algorithm>
+
 #include "menus/CoinText.h"
 #include "menus/StoreController.h"
 #include "menus/UnsufficienctAmountPanel.h"
@@ -33,6 +35,15 @@ void Store::start() {
         Prefs::setInt(weaponKey(0), 1);
     }
     UnlockedWeapons();
+    if (!AllWeapons.empty() && (CurrentSelected < 0 || CurrentSelected >= AllWeapons.length())) {
+        // A saved item the store does not have: show the nearest owned one, which Play then
+        // equips, rather than every description at once.
+        int shown = std::clamp(CurrentSelected, 0, AllWeapons.length() - 1);
+        while (shown > 0 && AllWeapons[shown].Locked) --shown;
+        Log::warning(fmt::format("{}: the equipped item {} does not exist ({} items); item {} is shown instead",
+                                 gameObject().path(), CurrentSelected, AllWeapons.length(), shown));
+        CurrentSelected = shown;
+    }
     WeaponShow(CurrentSelected);
 }
 

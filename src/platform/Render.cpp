@@ -131,11 +131,14 @@ HB_COMPONENT(Camera);
 // ---- light ------------------------------------------------------------------------------
 
 void Light::describe(Describer<Light>& d) {
+    d.field("lightType", &Light::lightType);
     d.field("color", &Light::color);
     d.field("intensity", &Light::intensity);
     d.field("shadows", &Light::shadows);
     d.field("shadowStrength", &Light::shadowStrength);
     d.field("ambient", &Light::ambient);
+    d.field("range", &Light::range);
+    d.field("spotAngle", &Light::spotAngle);
 }
 HB_COMPONENT(Light);
 

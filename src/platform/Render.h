@@ -111,15 +111,23 @@ public:
     static void describe(Describer<Camera>& d);
 };
 
-// The sun: a directional light shining along its object's forward direction.
+// Numbered as level designers know them from other engines.
+enum class LightType { Spot = 0, Directional = 1, Point = 2 };
+
+// A light. The first directional one is the sun, shining along its object's forward direction;
+// spot and point lights (lamps) light what lies within their `range` of their object, a spot
+// only inside its cone round the forward direction. Lamps cast no shadows.
 class Light : public Component {
 public:
+    LightType lightType = LightType::Directional;
     Color color{1, 0.96f, 0.88f, 1};
     float intensity = 1;
     bool shadows = true;
     float shadowStrength = 0.75f;  // 0 no darkening in shade, 1 no sunlight in shade
     // Light from the sky everywhere, as a fraction of the sky colour.
     float ambient = 0.5f;
+    float range = 10;      // lamps: metres to where the light has faded out
+    float spotAngle = 30;  // spots: full opening angle of the cone, degrees
 
     static void describe(Describer<Light>& d);
 };

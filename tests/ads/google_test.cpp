@@ -56,6 +56,27 @@ TEST_F(AdsWorld, StoppedInterstitialsStayStoppedWhenTheNetworkRecovers) {
     EXPECT_TRUE(logged("Interstitial already showed"));
 }
 
+// Offline every load fails at once; those failures spend none of the twenty retries, and the
+// first show after the connection is back loads an interstitial again.
+TEST_F(AdsWorld, InterstitialLoadsLostOfflineSpendNoRetries) {
+    world.setOnline(false);
+    hb::AdManager& m = startManager();
+    EXPECT_FALSE(m.ShowAdmobInterstitial());
+    seconds(5);
+    EXPECT_TRUE(logged("HandleInterstitialFailedToLoad event received with message: Network Error"));
+    EXPECT_EQ(counts(Network::Google, AdKind::Interstitial).loads, 1) << "no busy retries offline";
+    EXPECT_EQ(m.adMob->interstitialFailedCounter, 0);
+    EXPECT_FALSE(m.ShowAdmobInterstitial());  // still offline: one more try
+    seconds(1);
+    EXPECT_FALSE(m.adMob->interstitialStopped);
+
+    world.setOnline(true);
+    EXPECT_FALSE(m.ShowAdmobInterstitial());  // asks again
+    seconds(0.3f);
+    EXPECT_TRUE(m.ShowAdmobInterstitial());
+    EXPECT_EQ(m.adMob->interstitialFailedCounter, 0);
+}
+
 TEST_F(AdsWorld, ClosedInterstitialWritesClosingThenClosedAndLoadsAgain) {
     hb::AdManager& m = startManager();
     m.initializeAdmobInterstitial();

@@ -350,5 +350,68 @@ TEST_F(AdsWorld, ScriptedFailuresCountDownAcrossLoads) {
     EXPECT_EQ(outcomes, (std::vector<std::string>{"No fill", "No fill", "loaded"}));
 }
 
+// Without a connection no network has an ad to give; banners and the video network fill again
+// by themselves once it is back, and the others on their next request.
+TEST_F(AdsWorld, OfflineNothingLoadsAndTheNetworksFillAgainWhenTheConnectionReturns) {
+    world.setOnline(false);
+    hb::AdManager& m = startManager();
+    seconds(2.5f);  // past the Facebook loads two seconds after start
+    EXPECT_TRUE(logged("Banner failed to load with error: Network Error"));
+    EXPECT_TRUE(logged("Interstitial ad failed to load with error: Network Error"));
+    EXPECT_TRUE(logged("RewardedVideo ad failed to load with error: Network Error"));
+    EXPECT_FALSE(logged("Banner loaded"));
+    EXPECT_FALSE(m.ShowAdmobRewardedVideo());
+    EXPECT_FALSE(m.ShowFbInterstitial());
+    EXPECT_FALSE(m.ShowReelAds());
+    m.ShowBanner();
+    seconds(0.5f);
+    EXPECT_FALSE(m.ShowAdmobRewardedVideo());
+    EXPECT_FALSE(m.ShowFbInterstitial());
+    EXPECT_FALSE(m.ShowReelAds());
+    EXPECT_FALSE(m.IsRewardedReady());
+    EXPECT_TRUE(sim().overlays().empty());
+    seconds(0.5f);
+    EXPECT_EQ(counts(Network::Google, AdKind::Rewarded).shows + counts(Network::Facebook, AdKind::Interstitial).shows +
+                  counts(Network::Video, AdKind::Interstitial).shows,
+              0);
+
+    world.setOnline(true);
+    seconds(0.3f);
+    int banners = 0;
+    for (const auto& v : sim().overlays()) banners += v.kind == hb::ads::OverlayKind::Banner;
+    EXPECT_EQ(banners, 2);  // the Facebook banner of start-up and the Google banner
+    EXPECT_TRUE(logged("Banner loaded"));
+    EXPECT_TRUE(m.ShowReelAds());
+    // Google's rewarded video and Facebook's interstitial load again on the next request.
+    EXPECT_FALSE(m.ShowAdmobRewardedVideo());
+    EXPECT_FALSE(m.ShowFbInterstitial());
+    seconds(0.3f);
+    EXPECT_TRUE(m.IsRewardedReady());
+    EXPECT_TRUE(m.ShowFbInterstitial());
+    // Facebook's rewarded video, loaded once a run, is asked for again by its next show.
+    EXPECT_FALSE(m.isLoadedRewarded);
+    m.ShowFbRewardedVideo();
+    seconds(0.3f);
+    EXPECT_TRUE(m.isLoadedRewarded);
+}
+
+// A load on its way when the connection drops fails; one answered before it stays loaded.
+TEST_F(AdsWorld, TheConnectionCountsWhenTheLoadAnswers) {
+    hb::gads::InterstitialAd early("early"), late("late");
+    std::vector<std::string> outcomes;
+    early.OnAdLoaded += [&](void*, const hb::gads::EventArgs&) { outcomes.push_back("early loaded"); };
+    late.OnAdFailedToLoad += [&](void*, const hb::gads::AdFailedToLoadEventArgs& e) {
+        outcomes.push_back("late " + e.Message);
+    };
+    early.LoadAd(hb::gads::AdRequest::Builder().Build());
+    seconds(0.2f);
+    late.LoadAd(hb::gads::AdRequest::Builder().Build());
+    world.setOnline(false);
+    seconds(0.2f);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"early loaded", "late Network Error"}));
+    EXPECT_TRUE(early.IsLoaded());
+    EXPECT_FALSE(late.IsLoaded());
+}
+
 }  // namespace
 }  // namespace adtest

@@ -159,4 +159,24 @@ TEST(HelpBox, KeyHHidesAndShowsTheHelp) {
     engine::InputFeed::reset();
 }
 
+// At 60 frames a second some frames hold no physics step and slow frames hold several: every
+// press still toggles the help exactly once.
+TEST(HelpBox, EveryPressOfHCountsOnceWhateverTheFrameRate) {
+    for (float frame : {1.0f / 60.0f, 1.0f / 144.0f, 0.05f}) {
+        SCOPED_TRACE(frame);
+        engine::World world;
+        engine::InputFeed::reset();
+        auto& box = createObject("Help").addComponent<help>();
+        world.frame(frame);
+        for (int press = 1; press <= 30; ++press) {
+            engine::InputFeed::setKey(Key::H, true);
+            world.frame(frame);
+            engine::InputFeed::setKey(Key::H, false);
+            for (int f = 0; f < 3; ++f) world.frame(frame);  // the next physics step has come
+            EXPECT_EQ(box.hide, press % 2 == 1) << "press " << press;
+        }
+        engine::InputFeed::reset();
+    }
+}
+
 }  // namespace

@@ -265,11 +265,45 @@ TEST_F(ItemStore, TheTruckIsPaintedAfterTheEquippedItem) {
     EXPECT_EQ(s.get<MeshRenderer>("Truck").material.color.r, 0);
 }
 
+// A saved item the store lacks is reported once; the nearest owned item is shown alone, and
+// Play equips that one.
+struct MissingItemCase {
+    const char* name;
+    int saved;
+    bool ownsLast;
+    int shown;
+};
+
+class MissingItem : public ItemStore, public ::testing::WithParamInterface<MissingItemCase> {};
+
+TEST_P(MissingItem, ShowsAnItemTheStoreHasAndPlayEquipsIt) {
+    const auto& c = GetParam();
+    Prefs::setInt("SlectedWeaponIndex", c.saved);
+    if (c.ownsLast) Prefs::setInt("Weapon_2", 1);
+    Log::clearCaptured();
+    open(0);
+    s.frames(2);
+    int faults = 0;
+    for (const auto& line : Log::captured()) faults += line.find("does not exist") != std::string::npos;
+    EXPECT_EQ(faults, 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s.at("UI/Items/Info" + std::to_string(i)).activeSelf(), i == c.shown) << i;
+    EXPECT_EQ(price(), "Selected");
+    EXPECT_FALSE(s.at("UI/Items/Lock" + std::to_string(c.shown)).activeSelf());
+    store().EquipButtonClick();
+    EXPECT_EQ(Prefs::getInt("SlectedWeaponIndex"), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saved, MissingItem,
+                         ::testing::Values(MissingItemCase{"pastTheEndOwned", 5, true, 2},
+                                           MissingItemCase{"pastTheEndLocked", 7, false, 0},
+                                           MissingItemCase{"negative", -4, true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Indices the store reads from the saved state or the scene are checked before use.
 TEST_F(ItemStore, AnItemOrPaintOutsideTheListsIsLoggedAndTheStoreGoesOn) {
     Prefs::setInt("SlectedWeaponIndex", 9);
     open(5000);
-    EXPECT_TRUE(Log::contains("UI/Items: WeaponShow: item 9 does not exist (3 items)"));
+    EXPECT_TRUE(Log::contains("UI/Items: the equipped item 9 does not exist (3 items); item 0 is shown instead"));
     EXPECT_TRUE(Log::contains("Truck: no truck paint 9 (3 paints); the material stays as it is"));
     store().weaponIndex(-1);
     store().PurchaseBtnClick();

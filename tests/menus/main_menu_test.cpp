@@ -199,6 +199,44 @@ TEST_P(SettingDrops, ShowTheSavedChoiceAndSaveANewOneAtOnce) {
 INSTANTIATE_TEST_SUITE_P(DropDowns, SettingDrops, ::testing::ValuesIn(kDrops),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A saved value the list has no option for shows what the game does with it, and whatever the
+// player picks is saved, also the option already shown.
+struct OddSaveCase {
+    const char* name;
+    const char* key;
+    const char* dropdown;
+    int stored;
+    const char* shown;
+    int picked;
+};
+
+const OddSaveCase kOddSaves[] = {
+    {"MusicMinusOnePickOn", "Music", "MusicDropdown", -1, "Off", 0},
+    {"MusicMinusOnePickOff", "Music", "MusicDropdown", -1, "Off", 1},
+    {"SoundSevenPickOff", "Sound", "SoundDropdown", 7, "Off", 1},
+    {"QualityTooHighPickUltra", "Quality", "QualityDropdown", 40, "Ultra", 3},
+    {"DifficultyBelowPickEasy", "Difficulty", "DifficultyDropdown", -3, "Easy", 0},
+};
+
+class OddSaves : public MainMenu, public ::testing::WithParamInterface<OddSaveCase> {};
+
+TEST_P(OddSaves, ShowWhatTheGameDoesAndAPickAlwaysSaves) {
+    const auto& c = GetParam();
+    Prefs::setInt(c.key, c.stored);
+    s.open("startMenu");
+    press("Canvas/StartPanel/SettingsButton");
+    auto& drop = s.get<Dropdown>(std::string("Canvas/SettingPanel/") + c.dropdown + "Row/" + c.dropdown);
+    ASSERT_NE(drop.captionText.tryGet(), nullptr);
+    EXPECT_EQ(drop.captionText->text, c.shown);
+    drop.press();
+    drop.select(c.picked);
+    EXPECT_EQ(Prefs::getInt(c.key), c.picked);
+    EXPECT_EQ(drop.value, c.picked);
+}
+
+INSTANTIATE_TEST_SUITE_P(DropDowns, OddSaves, ::testing::ValuesIn(kOddSaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MainMenu, TheOptionsAreInEnglishAndQualityOffersTheGraphicsLevels) {
     s.open("startMenu");
     press("Canvas/StartPanel/SettingsButton");

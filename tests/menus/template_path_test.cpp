@@ -79,13 +79,23 @@ INSTANTIATE_TEST_SUITE_P(Values, LevelStrip,
                                            StripCase{"all", 10, 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The equipped item picks the player object of the template level by the same index.
+// The equipped item picks the player object of the template level by the same index; the last
+// entry of the players is never switched, so there is one more than the store has items.
 TEST_F(TemplatePath, EveryStoreItemHasAPlayerInTheTemplateLevel) {
     s.open("startMenu");
     const int items = s.get<Store>("Canvas/WeaponPanel").AllWeapons.length();
     EXPECT_GT(items, 0);
-    s.open("templateLevel");
-    EXPECT_EQ(s.get<playerPositionHoldar>("PlayerPositions").Players.length(), items);
+    for (int item = 0; item < items; ++item) {
+        SCOPED_TRACE(item);
+        Prefs::setInt("SlectedWeaponIndex", item);
+        s.open("templateLevel");
+        auto& setup = s.get<playerPositionHoldar>("PlayerPositions");
+        EXPECT_EQ(setup.Players.length(), items + 1);
+        GameObject* player = setup.ActiveTruck.tryGet();
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player, setup.Players[item].tryGet());
+        EXPECT_TRUE(player->activeInHierarchy());
+    }
 }
 
 }  // namespace

@@ -106,6 +106,35 @@ TEST_F(RenderScene, BayMarkingShowsItsTintAfterTheGameChangesIt) {
     EXPECT_FALSE(greenish(at(image, {0, 0, 0})));
 }
 
+// A lamp (the kit car's head lamp) lights the ground inside its cone and range and nothing
+// outside; a point lamp lights all round; the sun stays the sun whatever lamps are on.
+TEST_F(RenderScene, LampsLightTheGroundWithinTheirConeAndRange) {
+    shape("Ground", "plane", {0, 0, 0}, {40, 1, 40}, Color{0.4f, 0.4f, 0.4f, 1});
+    place(*cameraObject, {0, 12, -0.01f}, {0, 0, 0});
+    GameObject& lampObject = world.create("Lamp");
+    Light& lamp = lampObject.addComponent<Light>();
+    lamp.lightType = LightType::Spot;
+    lamp.intensity = 3;
+    lamp.range = 12;
+    lamp.spotAngle = 40;
+    lamp.shadows = false;
+    place(lampObject, {0, 4, 0}, {0, 0, 0});
+    const Vec3 inside{0, 0, 0}, outside{4, 0, 3};
+    lamp.setEnabled(false);
+    Image dark = frame();
+    lamp.setEnabled(true);
+    Image lit = frame();
+    const Rgb darkInside = at(dark, inside), litInside = at(lit, inside);
+    EXPECT_GT(litInside.r, darkInside.r + 30) << "the cone lights the ground under it";
+    EXPECT_NEAR(at(lit, outside).r, at(dark, outside).r, 3) << "outside the cone nothing changes";
+
+    lamp.lightType = LightType::Point;
+    Image round = frame();
+    EXPECT_GT(at(round, outside).r, at(dark, outside).r + 10) << "a point lamp lights all round";
+    lamp.range = 2;
+    EXPECT_NEAR(at(frame(), inside).r, darkInside.r, 3) << "out of its range";
+}
+
 TEST_F(RenderScene, OnlyEnabledRenderersInActiveObjectsAreDrawn) {
     struct Case {
         const char* what;

@@ -7,6 +7,8 @@
 
 #include <stdlib.h>
 
+#include <fmt/format.h>
+
 #include "TemplateScene.h"
 #include "engine/PrefStore.h"
 #include "level/DifficuiltyController.h"
@@ -102,6 +104,60 @@ TEST_F(GameplayScreenTest, LevelUpButtonsShowWhenTheTypewriterHasNothingLeftToTy
     EXPECT_TRUE(screen->levelUpPanel->activeSelf());
     EXPECT_TRUE(screen->LevelUpButtons[0]->activeSelf());
     EXPECT_EQ(hb::Time::timeScale(), 0.0f);
+}
+
+// A result panel with a typewriter of its own (it starts with the panel) types the panel's
+// text; the level-up buttons and the pause wait for its last character, not the objective's.
+TEST_F(GameplayScreenTest, AResultPanelsOwnTypewriterTypesItsTextBeforeButtonsAndPause) {
+    struct Case {
+        const char* what;
+        bool win;
+        float delay;
+    };
+    const std::string result = "Well done";  // 9 characters: 0.36 s of typing
+    for (Case c : {Case{"won", true, 2.5f}, Case{"failed", false, 1.0f}}) {
+        SCOPED_TRACE(c.what);
+        relaunch();
+        TypeWritter* panelTyper = nullptr;
+        build({}, [&] {
+            hb::GameObject& panel = c.win ? *screen->levelUpPanel : *screen->levelFailedPanel;
+            panelTyper = &panel.addComponent<TypeWritter>();
+            panelTyper->_TextLabel = c.win ? screen->LevelUpText : screen->LevelFailText;
+            panelTyper->OkButon = &object("ResultDone", false);
+            panelTyper->sriptableObj = std::make_shared<gameEmpire>();
+            panelTyper->sriptableObj->levelObjectives = hb::Array<std::string>({result});
+        });
+        hb::Text& label = c.win ? *screen->LevelUpText : *screen->LevelFailText;
+        label.text = "Over. ";
+        seconds(1);
+        startPlaying();
+        if (c.win) screen->LevelUpMethod();
+        else screen->LevelFailMethod();
+        seconds(c.delay + 0.05f);
+        EXPECT_TRUE((c.win ? screen->levelUpPanel : screen->levelFailedPanel)->activeSelf());
+        EXPECT_EQ(screen->_TypeWritter.tryGet(), panelTyper);
+        EXPECT_LT(label.text.size(), std::string("Over. Well done").size());
+        EXPECT_EQ(hb::Time::timeScale(), 1.0f);
+        if (c.win) EXPECT_FALSE(screen->LevelUpButtons[0]->activeSelf());
+        seconds(0.5f);
+        EXPECT_EQ(label.text, "Over. Well done");
+        EXPECT_EQ(hb::Time::timeScale(), 0.0f);
+        if (c.win) EXPECT_TRUE(screen->LevelUpButtons[0]->activeSelf());
+        EXPECT_FALSE(logged("GamePlayUIController: the typewriter has nothing left to type; the panel's text counts as done"));
+        hb::Time::setTimeScale(1);
+    }
+}
+
+// Opened on a save that never chose a template level, the screen plays level 1 and says so.
+TEST_F(GameplayScreenTest, ALevelNumberBelowOnePlaysLevelOne) {
+    for (int saved : {0, -3}) {
+        SCOPED_TRACE(saved);
+        relaunch();
+        build({.levelNumber = saved});
+        EXPECT_EQ(screen->LevelNumber, 1);
+        EXPECT_EQ(hb::Prefs::getInt("LevelNumber"), 1);
+        EXPECT_TRUE(logged(fmt::format("GamePlayUIController: \"LevelNumber\" {} names no template level; level 1 is played", saved)));
+    }
 }
 
 TEST_F(GameplayScreenTest, WithoutLevelUpButtonsTheTimeKeepsRunning) {

@@ -54,6 +54,9 @@ TEST_F(NotificationsTest, EachLevelShowsItsLineAndSetsTheTaskClock) {
         SCOPED_TRACE(::testing::Message() << "level " << c.level << ", " << c.enemies << " enemies, " << c.tasks << " tasks");
         relaunch();
         open(c.level, c.enemies, c.tasks);
+        // The gameplay screen plays a saved level 0 as level 1; the lines themselves are
+        // chosen by whatever the save holds when they are asked for.
+        hb::Prefs::setInt("LevelNumber", c.level);
         notes->ShowGamePlayNotification();
         EXPECT_EQ(notes->_notificationText->text, c.text ? c.text : "before");
         EXPECT_TRUE(notes->notificationPanel->activeSelf());

@@ -139,6 +139,22 @@ TEST_F(Widgets, DropdownNotifiesOnlyOnAChange) {
     EXPECT_EQ(changes, 1);
 }
 
+// Code setting the shown option again tells nobody; a player picking it is still heard.
+TEST_F(Widgets, DropdownTellsOfEveryPickOfAPlayer) {
+    auto& list = createObject("Music").addComponent<Dropdown>();
+    list.options = {"On", "Off"};
+    std::vector<int> seen;
+    list.onValueChanged.addListener([&](const OpArg& v) { seen.push_back(std::get<int>(v)); });
+    list.setValueWithoutNotify(1);
+    list.setValue(1);
+    list.press();
+    list.select(1);
+    list.press();
+    list.select(0);
+    EXPECT_EQ(seen, (std::vector<int>{1, 0}));
+    EXPECT_FALSE(list.expanded);
+}
+
 TEST_F(Widgets, DropdownPickOutsideTheOptionsIsReported) {
     auto& list = createObject("Difficulty").addComponent<Dropdown>();
     list.options = {"Easy", "Hard"};

@@ -50,7 +50,9 @@ def wheel_collider(key, x, z):
     return obj(f"Wheel{key}", [x, 0.35, z], components=[
         {"type": "WheelCollider", "radius": RADIUS, "mass": 20, "suspensionDistance": 0.25,
          "suspensionSpring": 32000, "suspensionDamper": 3200, "friction": 1.5},
-        {"type": "skidMarks", "car1": "/KitCar", "rear": key.startswith("R"),
+        # The wheels report their sideways slip in metres per second: from 2.5 the tyres slide
+        # and squeal, as in a hard turn at speed; a car that only leans into a bend stays below.
+        {"type": "skidMarks", "car1": "/KitCar", "rear": key.startswith("R"), "skidAt": 2.5,
          "skidMaterial": {"color": "#1b1b1b"}, "skidSmoke": "/KitCar/Smoke" + key}])
 
 
@@ -92,7 +94,9 @@ def kit_car():
          "SM": [f"/KitCar/Wheel{k}" for k, _, _ in WHEELS]}])
     cams = [obj("OrbitAnchor", [0, 1.8, -5.5], [12, 0, 0], components=[
                 {"type": "cameraControl", "car1": "/KitCar", "target": "/KitCar/LookPoint",
-                 "xSpeed": 4, "ySpeed": 2, "distance": 6}]),
+                 # "Mouse X" and "Mouse Y" are pixels of mouse travel: a quarter of a degree
+                 # each, so a sweep across the window turns the view about once round.
+                 "xSpeed": 0.25, "ySpeed": 0.15, "distance": 6}]),
             obj("CockpitAnchor", [-0.38, 1.3, 0.15], [6, 0, 0], active=False),
             obj("ChaseAnchor", [0, 2, -7], active=False, components=[
                 {"type": "carCamera", "car1": "/KitCar", "target": "/KitCar/LookPoint", "height": 1.2,
@@ -107,7 +111,11 @@ def kit_car():
         shape("SteeringWheel", "cylinder", [-0.38, 1.02, 0.62], [0.36, 0.03, 0.36], "#202020", rotation=[-70, 0, 0]),
         shape("BackLightL", "box", [-0.62, 0.9, -2.16], [0.4, 0.14, 0.04], "#ff2010", tintColor="#ff2010"),
         shape("BackLightR", "box", [0.62, 0.9, -2.16], [0.4, 0.14, 0.04], "#ff2010", tintColor="#ff2010"),
-        obj("HeadLamp", [0, 0.9, 2.2], components=[{"type": "Light", "intensity": 0}, {"type": "car_light_control"}]),
+        # A spot light down the road ahead, switched with Q.
+        obj("HeadLamp", [0, 0.9, 2.2], [8, 0, 0], components=[
+            {"type": "Light", "lightType": 0, "color": "#fff2d6", "intensity": 3, "range": 30, "spotAngle": 70,
+             "shadows": False},
+            {"type": "car_light_control"}]),
         gauges, sounds, hand_rig()]
     children += [wheel_collider(k, x, z) for k, x, z in WHEELS]
     children += [wheel_model(k, x, z) for k, x, z in WHEELS]
@@ -132,7 +140,11 @@ def kit_car():
 
 
 def test_ground():
-    cones = [shape(f"Cone{i}", "cone", [-6 + 3 * (i % 5), 0.35, 10 + 12 * (i // 5)], [0.5, 0.7, 0.5], "#ff8a1f")
+    # Light enough for the car to knock over and push aside.
+    cones = [obj(f"Cone{i}", [-6 + 3 * (i % 5), 0.35, 10 + 12 * (i // 5)], scale=[0.5, 0.7, 0.5], tag="env", components=[
+                 {"type": "Rigidbody", "mass": 4},
+                 {"type": "BoxCollider", "size": [0.8, 1, 0.8]},
+                 {"type": "MeshRenderer", "mesh": "cone", "material": {"color": "#ff8a1f"}}])
              for i in range(10)]
     walls = [solid("WallNorth", [0, 1.5, 120], [240, 3, 1], "#9a9a94"),
              solid("WallSouth", [0, 1.5, -120], [240, 3, 1], "#9a9a94"),
@@ -143,7 +155,10 @@ def test_ground():
     return [obj("Ground", [0, -0.5, 0], tag="env", components=[
                 {"type": "BoxCollider", "size": [240, 1, 240]}]),
             shape("Field", "plane", [0, 0, 0], [240, 1, 240], "#5f7d4e", pattern="grid"),
-            shape("Track", "box", [0, 0.01, 0], [10, 0.02, 200], "#4a4c52", pattern="road")] + cones + walls
+            # The wheels roll on the asphalt's own top, so skid marks lie on it and not under it.
+            obj("Track", [0, 0.01, 0], scale=[10, 0.02, 200], tag="env", components=[
+                {"type": "BoxCollider", "size": [1, 1, 1]},
+                {"type": "MeshRenderer", "mesh": "box", "material": {"color": "#4a4c52", "pattern": "road"}}])] + cones + walls
 
 
 def scene():

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -50,6 +51,19 @@ std::string advertiser(Network n, AdKind k) {
         {"", "Snow Plough Simulator", "Night Bus Driver"},
     };
     return names[static_cast<int>(n)][static_cast<int>(k)];
+}
+
+bool online() {
+    return Application::internetReachability() != Application::NetworkReachability::NotReachable;
+}
+
+// What the networks answer a load made without a connection.
+constexpr const char* kNoConnection = "Network Error";
+
+// Ads that keep themselves filled: banner views refresh and the video network fills its
+// placements on its own, so a load lost to a missing connection is made again when it returns.
+bool refreshesItself(Network net, AdKind kind, bool videoPlacement) {
+    return kind == AdKind::Banner || (net == Network::Video && videoPlacement);
 }
 
 }  // namespace
@@ -109,6 +123,7 @@ void AdSimulator::load(int id, const std::map<std::string, std::string>& extras)
     extras_[{r.net, r.kind}] = extras;
     if (auto bg = extras.find("color_bg"); bg != extras.end()) r.background = colourFromHex(bg->second, r.background);
     r.phase = Phase::Loading;
+    r.awaitingConnection = false;
     r.due = now() + b.loadSeconds;
     r.willFill = b.fills;
     if (b.failNext > 0) {
@@ -339,7 +354,13 @@ void AdSimulator::enqueue(int id, Signal s, std::string text) {
 }
 
 void AdSimulator::finishLoad(int id, Record& r) {
-    if (r.willFill) {
+    if (!online()) {
+        // No ad comes down without a connection, whatever the network has to give.
+        r.phase = Phase::Idle;
+        r.awaitingConnection = refreshesItself(r.net, r.kind, r.videoPlacement);
+        ++counts(r.net, r.kind).failedLoads;
+        enqueue(id, Signal::FailedToLoad, kNoConnection);
+    } else if (r.willFill) {
         r.phase = Phase::Loaded;
         if (r.kind == AdKind::Banner && r.wantVisible) ++counts(r.net, r.kind).shows;
         enqueue(id, Signal::Loaded);
@@ -363,7 +384,18 @@ void AdSimulator::deliver() {
     }
 }
 
+void AdSimulator::reloadWhenOnline() {
+    bool waiting = false;
+    for (const auto& [id, r] : ads_) waiting = waiting || (r.awaitingConnection && r.phase == Phase::Idle);
+    if (!waiting || !online()) return;
+    std::vector<int> again;
+    for (const auto& [id, r] : ads_)
+        if (r.awaitingConnection && r.phase == Phase::Idle) again.push_back(id);
+    for (int id : again) load(id);
+}
+
 void AdSimulator::afterRoutines() {
+    reloadWhenOnline();
     const double t = now();
     std::vector<int> toClose;
     for (auto& [id, r] : ads_) {

@@ -117,6 +117,9 @@ private:
         double openedAt = 0;
         std::function<void(int)> videoCallback;
         bool videoPlacement = false;
+        // The last load failed for want of a connection; banners and the video network's
+        // placements load again by themselves once it is back, as the real networks do.
+        bool awaitingConnection = false;
     };
 
     double now() const;
@@ -124,6 +127,7 @@ private:
     void finishLoad(int id, Record& r);
     void closeWith(int id, Outcome outcome);
     Outcome outcomeOf(const Record& r, bool byPlayer) const;
+    void reloadWhenOnline();
 
     AdSettings settings_;
     std::map<int, Record> ads_;

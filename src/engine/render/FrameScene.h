@@ -28,6 +28,17 @@ struct Puff {
     Vec4 color{1, 1, 1, 1};
 };
 
+// A spot or point light of the frame, in world space.
+struct Lamp {
+    Vec3 position{0, 0, 0};
+    Vec3 direction{0, 0, 1};  // spots: along the cone's axis
+    Vec3 color{1, 1, 1};      // colour times intensity
+    float range = 10;
+    float cosOuter = -2;      // spots: cosine of half the opening angle; below -1 for a point light
+};
+
+constexpr int kMaxLamps = 4;
+
 struct FrameScene {
     Mat4 view{1};
     Mat4 projection{1};
@@ -41,6 +52,8 @@ struct FrameScene {
     float ambient = 0.5f;
     bool shadows = true;
     float shadowStrength = 0.75f;
+
+    std::vector<Lamp> lamps;  // at most kMaxLamps, the nearest to the camera
 
     float fogStart = 150;
     float fogEnd = 450;

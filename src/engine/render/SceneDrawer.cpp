@@ -1,6 +1,7 @@
 #include "engine/render/SceneDrawer.h"
 
 #include <algorithm>
+#include <string>
 #include <epoxy/gl.h>
 
 #include "engine/render/GpuMesh.h"
@@ -108,6 +109,17 @@ void SceneDrawer::surfacePass(const FrameScene& scene, bool useShadows,
         surface.set("uFogColor", scene.solidBackground ? scene.background : kHorizon);
         surface.set("uFogStart", scene.fogStart);
         surface.set("uFogEnd", scene.fogEnd);
+        const int lamps = std::min(static_cast<int>(scene.lamps.size()), kMaxLamps);
+        surface.set("uLampCount", lamps);
+        for (int i = 0; i < lamps; ++i) {
+            const Lamp& lamp = scene.lamps[static_cast<std::size_t>(i)];
+            const std::string at = "[" + std::to_string(i) + "]";
+            surface.set(("uLampPosition" + at).c_str(), lamp.position);
+            surface.set(("uLampDirection" + at).c_str(), lamp.direction);
+            surface.set(("uLampColor" + at).c_str(), lamp.color);
+            surface.set(("uLampRange" + at).c_str(), lamp.range);
+            surface.set(("uLampCosOuter" + at).c_str(), lamp.cosOuter);
+        }
     }
     if (useShadows) shadowMap_.bindTexture(kShadowUnit);
 

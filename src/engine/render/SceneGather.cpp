@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 
 #include "engine/World.h"
@@ -58,7 +59,7 @@ const GpuMesh* meshOf(MeshRenderer& renderer, MeshLibrary& meshes) {
 
 void setSun(FrameScene& scene) {
     for (Light* light : findObjectsOfType<Light>()) {
-        if (!light->isActiveAndEnabled()) continue;
+        if (!light->isActiveAndEnabled() || light->lightType != LightType::Directional) continue;
         scene.towardSun = -glm::normalize(light->transform().forward());
         const Color& c = light->color;
         scene.sunColor = Vec3(c.r, c.g, c.b) * light->intensity;
@@ -67,6 +68,27 @@ void setSun(FrameScene& scene) {
         scene.ambient = light->ambient;
         return;
     }
+}
+
+// The lamps that are on, the nearest to the camera first, as many as the surface program takes.
+void gatherLamps(FrameScene& scene) {
+    for (Light* light : findObjectsOfType<Light>()) {
+        if (!light->isActiveAndEnabled() || light->lightType == LightType::Directional) continue;
+        if (light->intensity <= 0 || light->range <= 0) continue;
+        Lamp lamp;
+        lamp.position = light->transform().position();
+        lamp.direction = glm::normalize(light->transform().forward());
+        lamp.color = Vec3(light->color.r, light->color.g, light->color.b) * light->intensity;
+        lamp.range = light->range;
+        if (light->lightType == LightType::Spot)
+            lamp.cosOuter = std::cos(glm::radians(std::clamp(light->spotAngle, 1.0f, 179.0f) * 0.5f));
+        scene.lamps.push_back(lamp);
+    }
+    const Vec3 eye = scene.cameraPosition;
+    std::stable_sort(scene.lamps.begin(), scene.lamps.end(), [&](const Lamp& a, const Lamp& b) {
+        return glm::length(a.position - eye) < glm::length(b.position - eye);
+    });
+    if (scene.lamps.size() > static_cast<std::size_t>(kMaxLamps)) scene.lamps.resize(kMaxLamps);
 }
 
 }  // namespace
@@ -92,6 +114,7 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
     scene.fogStart = drawDistance * 0.35f;
     scene.fogEnd = drawDistance;
     setSun(scene);
+    gatherLamps(scene);
 
     constexpr float kLargeRadius = 60, kLast = 1e6f, kCoarseDistance = 45;
     const auto planes = frustumPlanes(scene.projection * scene.view);

@@ -83,7 +83,34 @@ uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform float uFogStart;
 uniform float uFogEnd;
+// Spot and point lamps (head lamps and the like): position, cone axis, colour, range, and the
+// cosine of the cone's half angle (below -1 for a point lamp).
+uniform int uLampCount;
+uniform vec3 uLampPosition[4];
+uniform vec3 uLampDirection[4];
+uniform vec3 uLampColor[4];
+uniform float uLampRange[4];
+uniform float uLampCosOuter[4];
 out vec4 fragColor;
+
+vec3 lampLight(vec3 n) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < uLampCount; ++i) {
+        vec3 toLamp = uLampPosition[i] - vWorld;
+        float d = length(toLamp);
+        if (d >= uLampRange[i]) continue;
+        vec3 l = toLamp / max(d, 1e-4);
+        float fall = 1.0 - (d * d) / (uLampRange[i] * uLampRange[i]);
+        float cone = 1.0;
+        if (uLampCosOuter[i] >= -1.0) {
+            float c = dot(-l, uLampDirection[i]);
+            float inner = mix(uLampCosOuter[i], 1.0, 0.25);
+            cone = smoothstep(uLampCosOuter[i], inner, c);
+        }
+        sum += uLampColor[i] * max(dot(n, l), 0.0) * fall * fall * cone;
+    }
+    return sum;
+}
 
 float sunVisibility(float slope) {
     if (uShadows == 0) return 1.0;
@@ -156,7 +183,7 @@ void main() {
         float sun = direct * mix(1.0 - uShadowStrength, 1.0, visible);
         // Light from the sky above and bounced off the ground below; walls catch some of both.
         vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * uAmbient * (1.1 + 0.5 * (1.0 - abs(n.y)));
-        color = base * (ambient + uSunColor * sun);
+        color = base * (ambient + uSunColor * sun + lampLight(n));
     }
     float distance = length(vWorld - uCameraPosition);
     float fog = clamp((distance - uFogStart) / max(uFogEnd - uFogStart, 1.0), 0.0, 1.0);

@@ -2,6 +2,7 @@
 //   expect url "ADDRESS"      the last web address opened is ADDRESS ("" when none was)
 //   expect shared "TEXT"      the last text given to the share call is TEXT; its line feeds
 //                             are written \\n in the script ("Haulbay\\nhttps://...")
+//   online on|off             headless: the internet becomes reachable or not from now on
 #include <fmt/format.h>
 
 #include "engine/ScriptCommands.h"
@@ -38,6 +39,13 @@ CommandResult expectShared(ScriptContext& ctx, const std::vector<std::string>& a
     return lastIs(written, unquote(args[0]), "text shared");
 }
 
+CommandResult online(ScriptContext& ctx, const std::vector<std::string>& args) {
+    if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) return {false, false, "usage: online on|off"};
+    ctx.world.setOnline(args[0] == "on");
+    return {};
+}
+
+[[maybe_unused]] const bool kOnline = registerScriptCommand("online", online);
 [[maybe_unused]] const bool kUrl = registerScriptExpectation("url", 1, expectUrl);
 [[maybe_unused]] const bool kShared = registerScriptExpectation("shared", 1, expectShared);
 

@@ -51,7 +51,17 @@ void Dropdown::select(int index) {
         return;
     }
     expanded = false;
-    setValue(index);
+    if (index != value) {
+        setValue(index);
+        return;
+    }
+    // A player's pick is news even when the list already showed that option: a settings screen
+    // saves it, so what the list showed becomes what is stored.
+    refreshShownValue();
+    if (notifying_) return;
+    notifying_ = true;
+    onValueChanged.invoke(OpArg(value));
+    notifying_ = false;
 }
 
 void Dropdown::start() { refreshShownValue(); }

@@ -5,7 +5,7 @@
 //
 // Settings screens bind `onValueChanged` to an operation that stores the index and then sets
 // the drop-down again from what it stored. Setting the value the list already has does
-// nothing, and a listener that sets the list while it is being told of a change moves it
+// nothing (a player's pick of it is still told), and a listener that sets the list while it is being told of a change moves it
 // without starting another round, so such wiring never feeds back on itself.
 #include <string>
 
@@ -33,7 +33,8 @@ public:
 
     // A player's tap on the closed list: opens it, or closes it again.
     void press();
-    // A player's pick of option `index` from the open list.
+    // A player's pick of option `index` from the open list; runs `onValueChanged` even when
+    // the list already showed that option.
     void select(int index);
 
     void start() override;
