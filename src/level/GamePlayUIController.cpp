@@ -6,6 +6,7 @@
 #include "level/playerPositionHoldar.h"
 #include "platform/AudioListener.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
 #include "platform/Prefs.h"
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
@@ -91,7 +92,7 @@ void GamePlayUIController::NextLevelButton() {
 // difficulty from its first level once their counter reaches the last level; hard grows on.
 void GamePlayUIController::UnlockNextLevelMethod() {
     const int played = LevelNumber;
-    hb::Prefs::setInt("LevelNumber", hb::Prefs::getInt("LevelNumber") + 1);
+    hb::Prefs::setInt("LevelNumber", hb::math::addSaturated(hb::Prefs::getInt("LevelNumber"), 1));
     const int difficulty = hb::Prefs::getInt("Difficulty");
     const char* counterKey = nullptr;
     int nextDifficulty = 0;
@@ -100,12 +101,12 @@ void GamePlayUIController::UnlockNextLevelMethod() {
     case 1: counterKey = "MediamLevelUnlock"; nextDifficulty = 2; break;
     case 2:
         if (hb::Prefs::getInt("HardLevelUnlock") <= played)
-            hb::Prefs::setInt("HardLevelUnlock", hb::Prefs::getInt("HardLevelUnlock") + 1);
+            hb::Prefs::setInt("HardLevelUnlock", hb::math::addSaturated(hb::Prefs::getInt("HardLevelUnlock"), 1));
         return;
     default: return;
     }
     if (hb::Prefs::getInt(counterKey) > played) return;
-    const int counter = hb::Prefs::getInt(counterKey) + 1;
+    const int counter = hb::math::addSaturated(hb::Prefs::getInt(counterKey), 1);
     hb::Prefs::setInt(counterKey, counter);
     if (counter < kLastLevel) return;
     if (hb::Prefs::getInt("Difficulty") == difficulty) hb::Prefs::setInt("Difficulty", nextDifficulty);

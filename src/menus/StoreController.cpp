@@ -3,6 +3,7 @@
 #include "menus/ConnectionavailabiltyModified.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
 #include "platform/Prefs.h"
 #include "platform/Time.h"
 
@@ -44,21 +45,21 @@ void StoreController::PurchaseHealthBoxes(int Amount) {
 }
 
 void StoreController::ConsumeHealthBoxes(int Amount) {
-    if (TotalHealthPackets - Amount >= 0) {
-        TotalHealthPackets -= Amount;
+    if (const int left = math::subtractSaturated(TotalHealthPackets, Amount); left >= 0) {
+        TotalHealthPackets = left;
         Prefs::setInt("HealthBoxes", TotalHealthPackets);
     }
 }
 
 void StoreController::PurchaseGernades(int amount) {
     ConsumeCoins(static_cast<float>(amount) * kItemCost);
-    TotalGernades = Prefs::getInt("TotalGernades") + amount;
+    TotalGernades = math::addSaturated(Prefs::getInt("TotalGernades"), amount);
     Prefs::setInt("TotalGernades", TotalGernades);
 }
 
 void StoreController::ConsumeGernades(int Amount) {
     int saved = Prefs::getInt("TotalGernades");
-    if (saved - Amount >= 0) saved -= Amount;
+    if (const int left = math::subtractSaturated(saved, Amount); left >= 0) saved = left;
     TotalGernades = saved;
     Prefs::setInt("TotalGernades", TotalGernades);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace hb::math {
 
@@ -68,6 +69,16 @@ float angle(const Quat& a, const Quat& b) {
 }
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+int addSaturated(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+int subtractSaturated(int a, int b) {
+    int difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
 float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
 float inverseLerp(float a, float b, float v) { return a != b ? clamp01((v - a) / (b - a)) : 0.0f; }

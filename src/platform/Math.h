@@ -47,6 +47,9 @@ float signedAngle(const Vec3& from, const Vec3& to, const Vec3& axis);
 float angle(const Quat& a, const Quat& b);
 
 float clamp01(float v);
+// Whole-number sum that stops at the ends of int's range: saved counters never wrap round.
+int addSaturated(int a, int b);
+int subtractSaturated(int a, int b);
 float lerp(float a, float b, float t);  // t clamped to 0..1
 float lerpUnclamped(float a, float b, float t);
 float inverseLerp(float a, float b, float v);

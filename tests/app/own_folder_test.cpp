@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "support/RunProgram.h"
@@ -32,6 +33,15 @@ TEST(OwnFolder, ATestWritesByRelativePathsIntoItsOwnFolder) {
 // which is gone afterwards.
 TEST(OwnFolder, AScriptRunsInAFolderOfItsOwnThatGoesAway) {
     const std::string wrapper = std::string(HAULBAY_SOURCE_DIR) + "/tests/support/in_own_folder.sh";
+    // A build folder used before the wrapper existed may still hold such leftovers: only a new
+    // one counts against the run.
+    const char* kLeftovers[] = {"bay-marking", "file:", "relative.sqlite"};
+    const fs::path buildTests = fs::path(HAULBAY_BINARY).parent_path() / "tests";
+    std::set<std::string> before;
+    for (const char* left : kLeftovers) {
+        if (fs::exists(fs::current_path() / left)) before.insert("here/" + std::string(left));
+        if (fs::exists(buildTests / left)) before.insert("build/" + std::string(left));
+    }
     const auto run = hb::test::runCommand(
         "'" + wrapper + "' sh -c 'mkdir -p bay-marking file: && touch bay-marking/after.png relative.sqlite && pwd && echo $XDG_STATE_HOME'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -40,9 +50,9 @@ TEST(OwnFolder, AScriptRunsInAFolderOfItsOwnThatGoesAway) {
     EXPECT_FALSE(inside(folder, HAULBAY_SOURCE_DIR)) << folder;
     EXPECT_FALSE(fs::exists(folder)) << "removed after the run";
     EXPECT_NE(run.output.find(folder + "/state"), std::string::npos) << run.output;
-    for (const char* left : {"bay-marking", "file:", "relative.sqlite"}) {
-        EXPECT_FALSE(fs::exists(fs::current_path() / left)) << left;
-        EXPECT_FALSE(fs::exists(fs::path(HAULBAY_BINARY).parent_path() / "tests" / left)) << left;
+    for (const char* left : kLeftovers) {
+        EXPECT_FALSE(fs::exists(fs::current_path() / left) && !before.count("here/" + std::string(left))) << left;
+        EXPECT_FALSE(fs::exists(buildTests / left) && !before.count("build/" + std::string(left))) << left;
     }
     EXPECT_EQ(hb::test::runCommand("'" + wrapper + "' sh -c 'exit 3'").exitCode, 3);
 }

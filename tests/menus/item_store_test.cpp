@@ -1,5 +1,7 @@
 // The item store of the template levels on a small scene: items bought and equipped for coins,
 // grenades and health kits, and the short-balance panel with its video offers.
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "MenuScene.h"
@@ -207,7 +209,9 @@ TEST_P(Consuming, TakesOnlyWhatIsThere) {
 
 INSTANTIATE_TEST_SUITE_P(Boxes, Consuming,
                          ::testing::Values(ConsumeCase{"enough", 5, 3, 2}, ConsumeCase{"tooFew", 2, 3, 2},
-                                           ConsumeCase{"all", 3, 3, 0}),
+                                           ConsumeCase{"all", 3, 3, 0},
+                                           ConsumeCase{"aNegativeUseAtTheLargestCount", INT_MAX, -1, INT_MAX},
+                                           ConsumeCase{"theSmallestUse", 3, INT_MIN, INT_MAX}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ItemStore, EarnedCoinsRaiseTheHighScoreAndSurviveARestart) {

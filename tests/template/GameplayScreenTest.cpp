@@ -2,6 +2,7 @@
 // level-failed panels with their typed text, the progression its next-level button saves, and
 // the play-mode and difficulty buttons.
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -289,6 +290,7 @@ TEST_F(GameplayScreenTest, ProgressionPerDifficulty) {
         int easy, medium, hard;  // counters before
         int wantEasy, wantMedium, wantHard, wantDifficulty, wantLevel;
     };
+    constexpr int kMost = std::numeric_limits<int>::max();
     const Case cases[] = {
         {"easy, highest open level", 0, 3, 3, 1, 1, 4, 1, 1, 0, 4},
         {"easy, a level below the highest", 0, 3, 6, 1, 1, 6, 1, 1, 0, 4},
@@ -298,6 +300,8 @@ TEST_F(GameplayScreenTest, ProgressionPerDifficulty) {
         {"hard grows without limit", 2, 12, 1, 1, 12, 1, 1, 13, 2, 13},
         {"hard, below the highest", 2, 3, 1, 1, 7, 1, 1, 7, 2, 4},
         {"an unknown difficulty", 5, 3, 3, 3, 3, 3, 3, 3, 5, 4},
+        {"hard at the largest number stays there", 2, kMost, 1, 1, kMost, 1, 1, kMost, 2, kMost},
+        {"easy at the largest number opens medium", 0, kMost, kMost, 1, 1, kMost, 1, 1, 1, 1},
     };
     build({});
     for (const Case& c : cases) {
