@@ -8,6 +8,7 @@ packages=(
   libpng-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
   libegl-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth fonts-dejavu-core
   libx11-dev libxtst-dev
+  blender python3-numpy
 )
 missing=()
 for p in "${packages[@]}"; do
