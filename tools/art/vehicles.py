@@ -91,10 +91,6 @@ def wall_outline(z0, z1, y0, y1, cuts):
     return out
 
 
-def side_uv(L, H):
-    return lambda x, y, z, ax: ((z + L / 2) / L, y / H)
-
-
 def add_common_nodes(pf, spec, segments=18):
     """Seats, camera and wheel nodes every body carries, whatever it looks like."""
     for i, (x, y, z) in enumerate(pf["seats"]):
@@ -131,7 +127,7 @@ def coach(name):
     livery = material("livery", tex="livery_" + name)
     trim = material("trim", color=hb.PALETTE["coaches"][name]["trim"])
     body_plain = material("body", color=hb.PALETTE["coaches"][name]["body"])
-    uv = lambda x, y, z, ax: ((z + L / 2) / L, (y - skirt) / (sill - skirt))
+    uv = hb.livery_uv(zr, zf, skirt, sill)
     cuts = arches(pf["wheels"])
     fr = next(c for c in cuts if c[0] > 0)
     dx, dy, dz = pf["door"]
@@ -286,7 +282,7 @@ def truck(name):
     for s in (-1, 1):
         hb.window_strip(body, s * (hw + 0.005), zf - 1.0, zf - 0.25, 2.05, cabtop - 0.15, 1)
         body.box((s * (hw + 0.01), 1.55, zf - 0.62), (0.03, 0.9, 0.8), livery,
-                 uv=lambda x, y, z, ax: ((z - zf + 1.1) / 1.0, (y - 1.1) / 1.4 * 0.6 + 0.2))
+                 uv=hb.livery_uv(zf - 2.6, zf + 1.0, 0.8, 2.4))
         body.box((s * (hw + 0.28), 2.5, zf - 0.1), (0.08, 0.4, 0.16), frame, bevel=0.02)
         body.box((s * (hw + 0.14), 2.75, zf - 0.1), (0.28, 0.04, 0.04), frame)
         body.box((s * (hw - 0.2), 0.6, zf - 0.6), (0.4, 0.06, 0.3), material("grey_trim"))

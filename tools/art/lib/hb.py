@@ -264,6 +264,16 @@ class Part:
         return obj
 
 
+def livery_uv(z0, z1, y0, y1):
+    """UVs into a livery texture for side panels running from Z0 (rear) to Z1 and Y0 to Y1: the
+    right side (+x) reads the top half front-rightwards, the left side the mirrored bottom half."""
+    def uv(x, y, z, ax):
+        u = (z - z0) / (z1 - z0)
+        v = max(0.0, min(1.0, (y - y0) / (y1 - y0)))
+        return (u, 0.5 + 0.5 * v) if x > 0 else (1.0 - u, 0.5 * v)
+    return uv
+
+
 def place(obj, pos, parent=None):
     if parent is not None:
         obj.parent = parent

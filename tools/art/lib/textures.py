@@ -222,6 +222,8 @@ def livery(name):
     c = PALETTE["coaches"][name]
     body, trim = rgb(c["body"]), rgb(c["trim"])
     w, h = 512, 128
+    # Top half: the right side, front at the right; bottom half: the left side, drawn mirrored so
+    # the swoosh still climbs to the front while the lettering reads the right way round.
     y, x = np.mgrid[0:h, 0:w]
     u, v = x / w, 1 - y / h    # u runs rear to front, v bottom to top
     img = np.ones((h, w, 4))
@@ -255,9 +257,13 @@ def livery(name):
              "truck": "HAULBAY", "trailer": "HAULBAY"}[name]
     fg = trim if style != 0 else rgb("#ffffff")
     px = 3
-    text(img, label, int(w * 0.08), int(h * 0.60) - 7 * px if style != 4 else int(h * 0.28), px,
-         fg if style not in (0, 2) else body * 0.35)
-    return img
+    halves = []
+    for side in (img, img[:, ::-1].copy()):
+        x0 = int(w * 0.08) if side is img else w - int(w * 0.08) - text_width(label, px)
+        text(side, label, x0, int(h * 0.60) - 7 * px if style != 4 else int(h * 0.28), px,
+             fg if style not in (0, 2) else body * 0.35)
+        halves.append(side)
+    return np.concatenate(halves, axis=0)
 
 
 def make(name):
