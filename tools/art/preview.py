@@ -2,6 +2,7 @@
 
 Models are laid out side by side along x and seen from the front-left, lit by the Workbench."""
 import math
+import os
 import sys
 
 import bpy
@@ -35,6 +36,15 @@ for f in files:
             for c in o.bound_box:
                 p = o.matrix_world @ Vector(c)
                 lo = Vector(map(min, lo, p)); hi = Vector(map(max, hi, p))
+pose = os.environ.get("POSE")   # CLIP:FRAME poses every rig before the picture
+if pose:
+    clip, frame = pose.split(":")
+    for o in bpy.data.objects:
+        if o.type == "ARMATURE" and o.animation_data:
+            for t in o.animation_data.nla_tracks:
+                t.mute = True
+            o.animation_data.action = next(a for a in bpy.data.actions if a.name.startswith(clip))
+    bpy.context.scene.frame_set(int(frame))
 center = (lo + hi) / 2
 size = (hi - lo).length
 cam = bpy.data.objects.new("cam", bpy.data.cameras.new("cam"))

@@ -135,6 +135,8 @@ class Part:
         self.bm = bmesh.new()
         self.uv = self.bm.loops.layers.uv.new("UVMap")
         self.mats = []
+        self.bone = None    # the bone new vertices follow, for skinned parts
+        self.vbone = []
 
     def _slot(self, mat):
         if mat not in self.mats:
@@ -147,6 +149,7 @@ class Part:
             bmesh.ops.bevel(tmp, geom=list(tmp.verts) + list(tmp.edges), offset=bevel, offset_type="OFFSET",
                             segments=1, profile=0.5, affect="EDGES", clamp_overlap=True)
         vmap = {v: self.bm.verts.new(v.co) for v in tmp.verts}
+        self.vbone += [self.bone] * len(tmp.verts)
         faces = [self.bm.faces.new([vmap[v] for v in f.verts]) for f in tmp.faces]
         tmp.free()
         return self._finish(faces, mat, uv)
@@ -203,6 +206,7 @@ class Part:
         bm = self.bm
         a = [bm.verts.new(B(x0, y, z)) for z, y in poly]
         b = [bm.verts.new(B(x1, y, z)) for z, y in poly]
+        self.vbone += [self.bone] * (2 * len(poly))
         faces = [bm.faces.new(a), bm.faces.new(list(reversed(b)))]
         n = len(poly)
         for i in range(n):
@@ -232,6 +236,7 @@ class Part:
     def quad(self, pts, mat, uv=None):
         """A single face from game-space points (counter-clockwise seen from its front)."""
         vs = [self.bm.verts.new(B(*p)) for p in pts]
+        self.vbone += [self.bone] * len(pts)
         f = self.bm.faces.new(vs)
         return self._finish([f], mat, uv)
 
@@ -367,3 +372,8 @@ def tri_count():
             o.data.calc_loop_triangles()
             n += len(o.data.loop_triangles)
     return n
+
+
+def bpy_frames(last):
+    bpy.context.scene.frame_end = last
+    bpy.context.scene.frame_set(1)
