@@ -119,7 +119,7 @@ def main():
         person(name, o)
         hb.bpy_frames(49)
         print(name, "triangles", hb.tri_count())
-        hb.export(os.path.join(out, "people", name + ".glb"), animations=True)
+        hb.export(os.path.join(out, "people", name + ".glb"), animations=True, colors=False)
 
 
 if __name__ == "__main__":

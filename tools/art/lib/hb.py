@@ -351,18 +351,50 @@ def push_action(obj, name):
     obj.animation_data.action = None
 
 
-def export(path, animations=False):
-    """Writes the scene as one .glb."""
+def export(path, animations=False, colors=True):
+    """Writes the scene as one .glb. Skinned people go without baked shade: Blender 3.4's exporter
+    pairs vertex colours with skinned vertices in a different order from run to run."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     bpy.ops.export_scene.gltf(
         filepath=path, check_existing=False, export_format="GLB", export_yup=True, export_apply=True,
-        export_colors=True, export_normals=True, export_texcoords=True, export_tangents=False,
+        export_colors=colors, export_normals=True, export_texcoords=True, export_tangents=False,
         export_materials="EXPORT", export_image_format="AUTO", export_cameras=False, export_lights=False,
         export_extras=False, export_animations=animations, export_nla_strips=True,
         export_force_sampling=True, export_def_bones=True, export_skins=animations,
         export_all_influences=False, export_morph=False, export_optimize_animation_size=False,
         export_current_frame=False, export_reset_pose_bones=True)
+    canonical_triangles(path)
     print("wrote", path)
+
+
+def canonical_triangles(path):
+    """Sorts each primitive's triangles in place (winding kept), since the exporter lists a skinned
+    mesh's triangles in an order that changes from run to run."""
+    import struct
+
+    import numpy as np
+    data = bytearray(open(path, "rb").read())
+    clen = struct.unpack_from("<I", data, 12)[0]
+    doc = json.loads(bytes(data[20:20 + clen]))
+    base = 20 + clen + 8
+    types = {5121: np.uint8, 5123: np.uint16, 5125: np.uint32}
+    for mesh in doc.get("meshes", []):
+        for prim in mesh["primitives"]:
+            if "indices" not in prim or prim.get("mode", 4) != 4:
+                continue
+            acc = doc["accessors"][prim["indices"]]
+            view = doc["bufferViews"][acc["bufferView"]]
+            dt = types[acc["componentType"]]
+            off = base + view.get("byteOffset", 0) + acc.get("byteOffset", 0)
+            n = acc["count"]
+            tri = np.frombuffer(bytes(data[off:off + n * np.dtype(dt).itemsize]), dt).reshape(-1, 3).copy()
+            # Start each triangle at its smallest index, keeping its winding, then sort the rows.
+            r = np.argmin(tri, axis=1)
+            rows = np.arange(len(tri))
+            tri = np.stack([tri[rows, r], tri[rows, (r + 1) % 3], tri[rows, (r + 2) % 3]], axis=1)
+            tri = tri[np.lexsort((tri[:, 2], tri[:, 1], tri[:, 0]))]
+            data[off:off + n * np.dtype(dt).itemsize] = tri.astype(dt).tobytes()
+    open(path, "wb").write(bytes(data))
 
 
 def tri_count():
