@@ -233,6 +233,16 @@ class Part:
         bmesh.ops.create_uvsphere(tmp, u_segments=segments, v_segments=rings, radius=radius, matrix=m)
         return self._add(tmp, mat)
 
+    def ico(self, center, radius, mat, subdiv=1, scale=(1, 1, 1), jitter=0.0, rng=None):
+        """A faceted ball (a tree crown, a bush), its vertices pushed about by JITTER from RNG."""
+        tmp = bmesh.new()
+        bmesh.ops.create_icosphere(tmp, subdivisions=subdiv, radius=radius)
+        for v in tmp.verts:
+            g = game(v.co)
+            k = 1.0 + (rng.uniform(-jitter, jitter) if rng else 0.0)
+            v.co = B(center[0] + g[0] * scale[0] * k, center[1] + g[1] * scale[1] * k, center[2] + g[2] * scale[2] * k)
+        return self._add(tmp, mat)
+
     def quad(self, pts, mat, uv=None):
         """A single face from game-space points (counter-clockwise seen from its front)."""
         vs = [self.bm.verts.new(B(*p)) for p in pts]

@@ -56,8 +56,8 @@ def asphalt():
     x = np.arange(s)
     for k, (y0, amp, per) in enumerate([(60, 10, 90), (180, 14, 120)]):
         y = (y0 + amp * np.sin(x * 2 * np.pi / per + k)).astype(int) % s
-        shade[y, x] *= 0.55
-        shade[(y + 1) % s, x] *= 0.75
+        shade[y, x] *= 0.8
+        shade[(y + 1) % s, x] *= 0.9
     return tint(rgb("#4a4c50"), shade)
 
 
