@@ -26,7 +26,7 @@ for f in files:
     bpy.context.view_layer.update()
     pts = [o.matrix_world @ Vector(c) for o in new if o.type == "MESH" for c in o.bound_box]
     w = max(p.x for p in pts) - min(p.x for p in pts)
-    shift = offset - min(p.x for p in pts)
+    shift = offset - min(p.x for p in pts) if len(files) > 1 else 0.0
     for r in roots:
         r.location.x += shift
     offset += w + 1.0
@@ -55,6 +55,12 @@ d = Vector(tuple(float(v) for v in view.split(","))).normalized()
 cam.location = center + d * size * float(os.environ.get("DIST", "1.3"))
 cam.rotation_euler = (center - cam.location).to_track_quat("-Z", "Y").to_euler()
 cam.data.lens = 40
+eye = os.environ.get("EYE")   # "x,y,z,dx,dy,dz" in Blender axes puts the camera there instead
+if eye:
+    v = [float(t) for t in eye.split(",")]
+    cam.location = Vector(v[:3])
+    cam.rotation_euler = Vector(v[3:]).to_track_quat("-Z", "Y").to_euler()
+    cam.data.lens = 18
 sc = bpy.context.scene
 sc.camera = cam
 sc.render.engine = "CYCLES"

@@ -183,6 +183,8 @@ class Part:
         for v in tmp.verts:
             gx, gy, gz = game(v.co)
             v.co = B(*corners[(int(gx > 0), int(gy > 0), int(gz > 0))])
+        # Corners given in another order would turn the solid inside out; face it outward again.
+        bmesh.ops.recalc_face_normals(tmp, faces=list(tmp.faces))
         return self._add(tmp, mat, bevel, uv)
 
     def box(self, center, size, mat, bevel=0.0, uv=None, taper=None):
@@ -253,8 +255,10 @@ class Part:
     def tris(self):
         return sum(len(f.verts) - 2 for f in self.bm.faces)
 
-    def build(self, parent=None, mats_override=None):
-        """The finished object in the scene, pivot at ORIGIN, under PARENT if given."""
+    def build(self, parent=None, at=None, rot=None):
+        """The finished object in the scene, pivot at ORIGIN, under PARENT if given. With AT the
+        geometry is taken as already local and the node is put at AT, turned by the game's
+        (pitch, yaw, roll) ROT."""
         bm = self.bm
         o = B(*self.origin)
         bmesh.ops.translate(bm, vec=-o, verts=list(bm.verts))
@@ -275,7 +279,9 @@ class Part:
                 col.data[li].color = (s, s, s, 1.0)
         obj = bpy.data.objects.new(self.name, me)
         bpy.context.scene.collection.objects.link(obj)
-        place(obj, self.origin, parent)
+        if rot:
+            turn(obj, rot)
+        place(obj, at if at is not None else self.origin, parent)
         return obj
 
 
@@ -303,10 +309,15 @@ def empty(name, pos, parent=None, rot=None):
     obj = bpy.data.objects.new(name, None)
     bpy.context.scene.collection.objects.link(obj)
     if rot:
-        obj.rotation_mode = "XYZ"
-        obj.rotation_euler = (math.radians(rot[0]), math.radians(rot[2]), -math.radians(rot[1]))
+        turn(obj, rot)
     place(obj, pos, parent)
     return obj
+
+
+def turn(obj, rot):
+    """Sets the game's (pitch, yaw, roll) in degrees, applied roll, pitch, then yaw, on OBJ."""
+    obj.rotation_mode = "YXZ"
+    obj.rotation_euler = (math.radians(rot[0]), math.radians(rot[2]), -math.radians(rot[1]))
 
 
 def wheel(name, center, radius, width, outer_sign, rim="rim", hub_bolts=True, parent=None, segments=18):
