@@ -7,7 +7,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 out="${1:-$here/../../assets/models}"
 shift || true
 families=("$@")
-[ ${#families[@]} -eq 0 ] && families=(vehicles trailer people world carkit template)
+[ ${#families[@]} -eq 0 ] && families=(vehicles trailer people world carkit template icons)
 command -v blender >/dev/null || { echo "build.sh: blender is not installed (scripts/deps.sh installs it)" >&2; exit 2; }
 mkdir -p "$out"
 for f in "${families[@]}"; do
