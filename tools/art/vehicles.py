@@ -186,6 +186,13 @@ def coach(name):
     for a, b, tp in cuts:
         for s in (-1, 1):
             body.box((s * (hw - 0.3), (1.0 + tp) / 2, (a + b) / 2), (0.46, tp - 1.0 + 0.04, b - a), material("floor"))
+    # The entry steps up from the kerb to the floor inside the doorway.
+    s_door = 1 if dx > 0 else -1
+    for i, (y, inset) in enumerate(((0.45, 0.07), (0.72, 0.3))):
+        body.box((s_door * (hw - inset - 0.2), y - 0.05, (door0 + door1) / 2), (0.4, 0.1, door1 - door0 - 0.04),
+                 material("grey_trim"), bevel=0.01)
+        body.box((s_door * (hw - inset - 0.2), (y + skirt) / 2 - 0.05, (door0 + door1) / 2),
+                 (0.4, y - skirt - 0.1, door1 - door0 - 0.04), material("floor"))
     # Floor, seats, driver's place.
     body.box((0, 0.95, 0), (W - 2 * t, 0.1, L - 0.3), material("floor"))
     seat = material(st["seat"])

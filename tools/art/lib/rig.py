@@ -142,10 +142,11 @@ def mirror(pose):
 
 # The shared poses, game-space swings in degrees.
 STAND = {"UpperArm.L": (0, 6), "UpperArm.R": (0, 6), "LowerArm.L": (8, 0), "LowerArm.R": (8, 0)}
+# Seated on a cushion 0.45 m over the seat node (the floor): hips 0.56 m up, feet on the floor.
 SIT = {"Thigh.L": (88, 3), "Thigh.R": (88, 3), "Shin.L": (-86, 0), "Shin.R": (-86, 0),
        "Foot.L": (-4, 0), "Foot.R": (-4, 0), "Spine": (-4, 0), "Chest": (2, 0),
        "UpperArm.L": (22, 8), "UpperArm.R": (22, 8), "LowerArm.L": (48, 0), "LowerArm.R": (48, 0),
-       "HipsMove": (0, -0.45, -0.08)}
+       "HipsMove": (0, -0.36, -0.06)}
 
 
 def walk_pose(phase):
