@@ -76,6 +76,20 @@ FAMILIES = [
     ("vehicles/trailer.glb", (1000, 6000), ["Body", "Hitch", "Brake_L", "Brake_R", "Wheel_FL", "Wheel_FR",
                                             "Wheel_RL", "Wheel_RR"], [], 0),
     ("people/passenger_*.glb", (1000, 2000), ["Body", "Rig"], ["walk", "idle", "sitdown", "sit"], 24),
+    ("template/[ses][onp]*.glb", (1000, 2000), ["Body", "Rig"],
+     ["walk", "idle", "sitdown", "sit", "run", "aim", "fire", "fall"], 24),
+    ("carkit/carkit_car.glb", (3000, 6000), ["Body", "SteeringWheel", "Needle_Speed", "Needle_Rev", "DriverArms",
+                                             "DriverRig", "Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR",
+                                             "Lamp_L", "Lamp_R", "Brake_L", "Brake_R"], [], 24),
+    ("template/helicopter.glb", (300, 6000), ["Body", "LargeRotor", "TailRotor"], [], 0),
+    ("world/house_*.glb", (300, 1500), ["House"], [], 0),
+    ("world/shop.glb", (300, 1500), ["Shop"], [], 0),
+    ("world/depot_shed.glb", (300, 1500), ["Depot"], [], 0),
+    ("world/port_crane.glb", (300, 1500), ["Crane"], [], 0),
+    ("world/bus_shelter.glb", (100, 1500), ["Shelter"], [], 0),
+    ("world/truck_bay.glb", (100, 1500), ["Marking", "Dock", "Board"], [], 0),
+    ("world/lamp_post.glb", (50, 1500), ["Post", "Light"], [], 0),
+    ("world/parked_car_*.glb", (500, 3000), ["Body", "Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"], [], 0),
 ]
 
 seen = 0
@@ -118,6 +132,26 @@ for pattern, (lo, hi), nodes, clips, bones in FAMILIES:
                 check_position(rel, doc, "Seat_%02d" % (i + 1), pos)
             if "Seat_%02d" % (len(seats) + 1) in names:
                 faults.append("%s: more seats than the prefab's %d" % (rel, len(seats)))
+
+# The store's pictures: the promotion cards the start menu names, and the item and player icons.
+menu = json.load(open(os.path.join(root, "assets/scenes/startMenu.json")))
+promos = sorted(set(__import__("re").findall(r'"(promo-[a-z0-9-]+)"', json.dumps(menu))))
+if not promos:
+    faults.append("the start menu names no promotion pictures")
+for name in promos + ["item-health", "item-grenade", "item-coins", "iconCoins", "player-soldier",
+                      "player-sniper", "player-spare"]:
+    path = os.path.join(models, "icons", name + ".png")
+    try:
+        head = open(path, "rb").read(24)
+    except OSError:
+        faults.append("no picture icons/%s.png" % name)
+        continue
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        faults.append("icons/%s.png is not a PNG" % name)
+        continue
+    w, h = struct.unpack(">II", head[16:24])
+    if w > 512 or h > 512:
+        faults.append("icons/%s.png is %dx%d, at most 512x512" % (name, w, h))
 
 for f in faults:
     print(f)
