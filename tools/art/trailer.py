@@ -85,8 +85,8 @@ def truck_bay():
     h = 0.02
     for s in (-1, 1):
         lines.box((s * 2.4, h / 2, 0), (0.2, h, 25.0), paint)
-    lines.box((0, h / 2, -12.4), (5.0, h, 0.2), paint)
-    lines.box((0, h / 2, 12.4), (5.0, h, 0.2), paint)
+    lines.box((0, h / 2, -12.4), (4.6, h, 0.2), paint)
+    lines.box((0, h / 2, 12.4), (4.6, h, 0.2), paint)
     # Hatching at the dock end and a stop bar.
     for i in range(6):
         z = 10.6 + i * 0.3

@@ -353,8 +353,60 @@ def parked_car(paint):
         hb.wheel(name, (x, 0.32, z), 0.32, 0.2, 1 if x > 0 else -1, hub_bolts=False, segments=14)
 
 
+def bus_bay():
+    """The bus stop's bay on the road, 4 m by 14 m: yellow outline, zigzags and BUS STOP lettering."""
+    p = Part("Marking", ao=0.1)
+    paint = material("road_yellow")
+    for sx in (-1, 1):
+        p.box((sx * 1.9, LINE_H / 2, 0), (0.2, LINE_H, 14.0), paint)
+    for sz in (-1, 1):
+        p.box((0, LINE_H / 2, sz * 6.9), (3.6, LINE_H, 0.2), paint)
+    # Zigzags along the kerb side, strokes alternating in slope.
+    for i in range(12):
+        z0 = -6.5 + i * (13.0 / 12)
+        z1 = z0 + 13.0 / 12
+        x0, x1 = (1.4, 1.0) if i % 2 == 0 else (1.0, 1.4)
+        p.hexa({(a, b, c): ((x0 if c == 0 else x1) + (a - 0.5) * 0.15, b * LINE_H, z0 if c == 0 else z1)
+                for a in (0, 1) for b in (0, 1) for c in (0, 1)}, paint)
+    # The lettering reads from a coach driving up the bay (+z).
+    word = material("road_text")
+    p.quad([(1.2 - 2.4, LINE_H, -1.6), (1.2 - 2.4, LINE_H, 1.6), (1.2 - 0.4, LINE_H, 1.6), (1.2 - 0.4, LINE_H, -1.6)],
+           word, uv=lambda x, y, z, ax: ((x + 1.2) / 2.0, (z + 1.6) / 3.2))
+    p.build()
+
+
+def chevron():
+    """One lit chevron lying on the road, pointing +z, 3 m wide and 2.5 m long like the prefab's."""
+    p = Part("Chevron", ao=0.1)
+    glow = material("bay_paint", emit="#c08a10")
+    for s in (-1, 1):
+        # An arm from its outer rear corner to the tip, 0.6 m wide across.
+        p.hexa({(a, b, c): ((s * (1.5 - 0.6 * a)) if c == 0 else s * 0.6 * (1 - a), 0.005 + b * LINE_H,
+                            -1.25 if c == 0 else 1.25)
+                for a in (0, 1) for b in (0, 1) for c in (0, 1)}, glow)
+    p.build()
+
+
+def checkpoint_gate():
+    """The checkpoint: two striped posts 12 m apart and a banner over the road."""
+    p = Part("Gate", ao=5.0)
+    for x in (-6.0, 6.0):
+        p.cyl((x, 0.1, 0), "y", 0.35, 0.2, material("concrete"), segments=10)
+        for i in range(5):
+            p.cyl((x, 0.5 + i * 1.0, 0), "y", 0.15, 1.0, material("barrier_red" if i % 2 == 0 else "reflector"),
+                  segments=10)
+    p.box((0, 5.0, 0), (12.3, 0.6, 0.12), material("cloth_green"), bevel=0.03)
+    for x in range(-5, 6, 2):
+        p.hexa({(a, b, c): (x - 0.3 + a * 0.35 + (0.3 if b else 0.0), 4.85 + b * 0.3, -0.07 + c * 0.01 - 0.01)
+                for a in (0, 1) for b in (0, 1) for c in (0, 1)}, material("lamp_light"))
+    p.build()
+
+
 JOBS = {
     "road_straight": road_straight,
+    "bus_bay": bus_bay,
+    "chevron": chevron,
+    "checkpoint_gate": checkpoint_gate,
     "road_junction": junction,
     "ground_grass": ground,
     "bus_shelter": bus_shelter,

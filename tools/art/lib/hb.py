@@ -115,8 +115,12 @@ def material(key, color=None, tex=None, emit=None):
         node.image = image(spec["tex"])
         node.interpolation = "Linear"
         m.node_tree.links.new(node.outputs["Color"], bsdf.inputs["Base Color"])
-        if spec.get("alpha", 1.0) < 1.0:
+        if spec.get("alpha", 1.0) < 1.0 or spec.get("cutout"):
             m.node_tree.links.new(node.outputs["Alpha"], bsdf.inputs["Alpha"])
+    if spec.get("cutout"):
+        # Painted lettering: texels are either paint or nothing.
+        m.blend_method = "CLIP"
+        m.alpha_threshold = 0.5
     if spec.get("alpha", 1.0) < 1.0:
         if "tex" not in spec:
             bsdf.inputs["Alpha"].default_value = spec["alpha"]

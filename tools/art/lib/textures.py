@@ -279,6 +279,12 @@ def make(name):
         "sign_depot": lambda: sign("DEPOT", "#2a2c30", "#f0c020", 256, 64),
         "sign_haulbay": lambda: sign("HAULBAY", "#f0c020", "#202020", 256, 64),
     }
+    if name == "bay_text":
+        img = np.zeros((128, 256, 4))
+        text(img, "BUS", (256 - text_width("BUS", 7)) // 2, 8, 7, rgb("#f0c020"))
+        text(img, "STOP", (256 - text_width("STOP", 7)) // 2, 66, 7, rgb("#f0c020"))
+        img[:, :, 3] = (img[:, :, :3].sum(axis=2) > 0).astype(float)
+        return img
     if name.startswith("dest_"):
         return sign(name[5:].upper(), "#101010", "#ffb020", 256, 32)
     return table[name]()
