@@ -55,6 +55,17 @@ def prefab_seats(name):
     return [s["position"] for s in seats["children"]]
 
 
+def prefab_points(name):
+    """The game objects a coach's other attach nodes stand for, by node name."""
+    d = json.load(open(os.path.join(root, "assets/prefabs/vehicles/%s.json" % name)))["object"]
+    kids = {c["name"]: c for c in d["children"]}
+    body = {c["name"]: c for c in kids["Body"]["children"]}
+    return {"Door": kids["Door"]["position"], "Hitch": kids["Hitch"]["position"],
+            "CameraAction": kids["ActionCamera"]["position"],
+            "Lamp_L": body["HeadlightL"]["position"], "Lamp_R": body["HeadlightR"]["position"],
+            "Brake_L": body["TaillightL"]["position"], "Brake_R": body["TaillightR"]["position"]}
+
+
 def check_position(path, doc, node, game_pos):
     """A node's glTF translation is the game position with x mirrored."""
     n = next((n for n in doc["nodes"] if n.get("name") == node), None)
@@ -125,7 +136,7 @@ for pattern, (lo, hi), nodes, clips, bones in FAMILIES:
                 faults.append("%s: texture %s is %dx%d, at most 512x512" % (rel, img.get("name"), w, h))
         coach = os.path.basename(path)[6:8] if rel.startswith("vehicles/coach_") or rel.startswith("vehicles/truck_") else None
         if coach:
-            for node, pos in prefab_wheels(coach).items():
+            for node, pos in list(prefab_wheels(coach).items()) + list(prefab_points(coach).items()):
                 check_position(rel, doc, node, pos)
             seats = prefab_seats(coach)
             for i, pos in enumerate(seats):

@@ -105,13 +105,13 @@ def add_common_nodes(pf, spec, segments=18):
 
 def lamp_nodes(pf, zf, zr, kind="coach"):
     for name, (x, y, z) in zip(("Lamp_L", "Lamp_R"), pf["lamps"]):
-        p = Part(name, origin=(x, y, zf + 0.01), ao=0.1)
+        p = Part(name, origin=(x, y, z), ao=0.1)
         p.box((x, y, zf + 0.01), (0.42, 0.22, 0.05), material("chrome"), bevel=0.02)
         p.box((x, y, zf + 0.03), (0.36, 0.17, 0.03), material("headlamp"))
         p.box((x - 0.28 * (1 if x > 0 else -1) * -1, y - 0.2, zf + 0.02), (0.14, 0.08, 0.03), material("indicator"))
         p.build()
     for name, (x, y, z) in zip(("Brake_L", "Brake_R"), pf["brakes"]):
-        p = Part(name, origin=(x, y, zr - 0.01), ao=0.1)
+        p = Part(name, origin=(x, y, z), ao=0.1)
         p.box((x, y, zr - 0.01), (0.32, 0.3, 0.05), material("black_trim"), bevel=0.015)
         p.box((x, y + 0.04, zr - 0.03), (0.26, 0.16, 0.03), material("brakelamp"))
         p.box((x, y - 0.09, zr - 0.03), (0.26, 0.06, 0.03), material("indicator"))
