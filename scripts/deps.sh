@@ -9,6 +9,7 @@ packages=(
   libegl-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth fonts-dejavu-core
   libx11-dev libxtst-dev
   python3 desktop-file-utils appstream dpkg-dev groff-base
+  blender python3-numpy
 )
 missing=()
 for p in "${packages[@]}"; do
