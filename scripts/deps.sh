@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Haulbay builds and tests with; does nothing when all are present.
+# Installs the Debian packages Haulbay builds with (and, given --tests, what its tests need
+# beside: the install checks and Blender for the model pipeline); does nothing when all are present.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
@@ -8,9 +9,11 @@ packages=(
   libpng-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
   libegl-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth fonts-dejavu-core
   libx11-dev libxtst-dev
-  python3 desktop-file-utils appstream dpkg-dev groff-base
-  blender python3-numpy
+  python3
 )
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(desktop-file-utils appstream dpkg-dev groff-base blender python3-numpy)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

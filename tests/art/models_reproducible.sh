@@ -5,7 +5,7 @@
 set -uo pipefail
 root="${1:?usage: models_reproducible.sh REPO}"
 if ! command -v blender >/dev/null; then
-  echo "SKIPPED: blender is not installed, so the models cannot be rebuilt (scripts/deps.sh installs it)"
+  echo "SKIPPED: blender is not installed, so the models cannot be rebuilt (scripts/deps.sh --tests installs it)"
   exit 77
 fi
 tmp="$(mktemp -d)"

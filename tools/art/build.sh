@@ -8,7 +8,7 @@ out="${1:-$here/../../assets/models}"
 shift || true
 families=("$@")
 [ ${#families[@]} -eq 0 ] && families=(vehicles trailer people world carkit template icons)
-command -v blender >/dev/null || { echo "build.sh: blender is not installed (scripts/deps.sh installs it)" >&2; exit 2; }
+command -v blender >/dev/null || { echo "build.sh: blender is not installed (scripts/deps.sh --tests installs it)" >&2; exit 2; }
 mkdir -p "$out"
 for f in "${families[@]}"; do
   [ -f "$here/$f.py" ] || { echo "build.sh: no model family \"$f\" in $here" >&2; exit 2; }
