@@ -105,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{"stopWhoseDoorNeverCloses", "d['stops'].append({'at': [2.5, 180], 'yaw': 0})",
                  "stop 2 has nobody boarding or leaving"},
         BadLevel{"noStops", "d['stops'] = []", "needs at least one stop"},
-        BadLevel{"unknownKind", "d['kind'] = 'boat'", "kind must be"}),
+        BadLevel{"unknownKind", "d['kind'] = 'boat'", "kind must be"},
+        BadLevel{"unknownPlaceItem", "d['place']['items'].append({'kind': 'spaceship', 'at': [0, 0]})",
+                 "unknown kind"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameplayScene, CoachesAreBuiltAsLevelSetupAndTheBaysExpect) {
@@ -188,8 +190,35 @@ TEST_F(GameplayScene, GroundAndSceneryAreTaggedForFallingCargo) {
     GameObject* ground = find(root("Environment"), "Ground");
     ASSERT_NE(ground, nullptr);
     EXPECT_EQ(ground->tag, "env");
-    for (GameObject* level : root("Levels")->children())
+    for (GameObject* level : root("Levels")->children()) {
         for (GameObject* s : find(level, "Scenery")->children()) EXPECT_EQ(s->tag, "env") << s->path();
+        // Whatever of the place a crate can land on: buildings, the dock, parked cars and
+        // trailers, containers, rocks and the raised road of the pass.
+        for (const char* group : {"Buildings", "Dock", "Kerbside", "Props"}) {
+            GameObject* g = find(level, group);
+            ASSERT_NE(g, nullptr) << level->path() << "/" << group;
+            for (GameObject* s : g->children()) {
+                EXPECT_EQ(s->tag, "env") << s->path();
+                EXPECT_NE(s->getComponent<BoxCollider>(), nullptr) << s->path() << " stands in the way undrawn as a collider";
+            }
+        }
+    }
+}
+
+// The mountain pass is real road: a coach's wheels stand on the crest's surface, metres above
+// the ground, where the level's first checkpoint stands.
+TEST_F(GameplayScene, TheMountainPassRisesOverItsCrest) {
+    GameObject* level = find(root("Levels"), "Level05");
+    ASSERT_NE(level, nullptr);
+    GameObject* crest = find(level, "Props/Crest");
+    GameObject* checkpoint = find(level, "Checkpoints/Checkpoint1");
+    ASSERT_NE(crest, nullptr);
+    ASSERT_NE(checkpoint, nullptr);
+    auto* box = crest->getComponent<BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    const float top = crest->transform.position().y + box->size.y / 2;
+    EXPECT_GT(top, 3.0f);
+    EXPECT_NEAR(checkpoint->transform.position().y, top, 0.05f) << "the checkpoint stands on the crest";
 }
 
 // Each coach on open ground: full throttle takes it forward, steering right turns it right,

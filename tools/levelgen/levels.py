@@ -9,6 +9,7 @@ import random
 
 import shapes
 from shapes import obj, shape, solid_box, yaw_of, rotate_y
+import places
 import props
 import vehicles
 import systems
@@ -110,7 +111,8 @@ def wire(components):
 
 def checkpoints(desc):
     reset = wire({"": {"iAmCheckPoint": {"mReset": "/LevelRun"}}})
-    out = [instance(PREFABS["checkpoint"], f"Checkpoint{i + 1}", c["at"], c.get("yaw", 0), **reset)
+    # A checkpoint on a raised piece of road (a pass over a hill) stands on its surface.
+    out = [instance(PREFABS["checkpoint"], f"Checkpoint{i + 1}", c["at"], c.get("yaw", 0), y=c.get("y", 0.0), **reset)
            for i, c in enumerate(desc.get("checkpoints", []))]
     return obj("Checkpoints", children=out or None)
 
@@ -125,7 +127,6 @@ def truck_items(desc, here):
     t = desc["trailer"]
     bay = desc["bay"]
     yaw = t.get("yaw", 0)
-    nose = ahead(t["at"], yaw, 5.5)
     # Where any coach stands, facing away from the trailer, once its hitch is in the coupling
     # trigger and before it touches the trailer: what a tester backs up to.
     couple = ahead(t["at"], yaw, vehicles.TRAILER_LENGTH / 2 + 7.4)
@@ -136,7 +137,9 @@ def truck_items(desc, here):
     lineup = ahead(bay["at"], bay["yaw"], -45)
     park = ahead(bay["at"], bay["yaw"], -3.5)
     arrow = props.trailer_arrow()
-    arrow["position"] = shapes.r3([nose[0], 4.5, nose[1]])
+    # Small and high over the trailer's middle: it marks the trailer without hiding the coupling.
+    over = ahead(t["at"], yaw, 1.0)
+    arrow["position"] = shapes.r3([over[0], 6.5, over[1]])
     arrow["rotation"] = shapes.r3([90, yaw, 0])
     fence = props.boundary(14, 5)
     fence["position"] = shapes.r3([t["at"][0], 0, t["at"][1]])
@@ -213,6 +216,11 @@ def bus_items(desc, here):
             items.append(instance(PREFABS["passenger"], passenger_name(i, k), beside(s, 5.2, -3.0 + 1.5 * k),
                                   (s["yaw"] - 90) % 360, y=0.2, **extra))
     items.append(chevrons_before(stops[0]))
+    # On each stop's line, far enough back to pass the cars parked before it: a driver lines
+    # up here and pulls in along the kerb.
+    items.append(obj("Approaches", children=[
+        obj(stop_name(i), position=shapes.r3([p[0], 0.05, p[1]]), rotation=[0, s["yaw"], 0])
+        for i, s in enumerate(stops) for p in [ahead(s["at"], s["yaw"], -32)]]))
     if "destination" in desc:
         d = desc["destination"]
         items.append(instance(PREFABS["destination"], "Destination", d["at"], d.get("yaw", 0), active=False,
@@ -242,6 +250,14 @@ def route_points(desc, cut=12.0):
         pts.append(obj(f"C{i}a", position=shapes.r3([before[0], 0.05, before[1]])))
         pts.append(obj(f"C{i}b", position=shapes.r3([after[0], 0.05, after[1]])))
     return obj("Route", children=pts or None)
+
+
+def ways(desc):
+    """Named points of the way through the place beyond the corners of the main road (round a
+    yard, into a spur to back out of): what a tester drives through, in order."""
+    pts = [obj(w["name"], position=shapes.r3([w["at"][0], 0.05, w["at"][1]]), rotation=[0, w.get("yaw", 0), 0])
+           for w in desc.get("ways", [])]
+    return [obj("Ways", children=pts)] if pts else []
 
 
 SEATS_EVERY_COACH_HAS = 10
@@ -290,11 +306,19 @@ def check(index, desc):
 
 def level(index, desc):
     check(index, desc)
+    try:
+        return built_level(index, desc)
+    except places.PlaceError as e:
+        raise LevelError(f"level{index + 1:02d}.json: {e}") from None
+
+
+def built_level(index, desc):
     here = f"/Levels/Level{index + 1:02d}"
     kind_items = truck_items(desc, here) if desc["kind"] == "truck" else bus_items(desc, here)
     origin = desc["origin"]
     root = obj(f"Level{index + 1:02d}", position=[origin[0], 0, origin[1]], active=False,
-               children=[roads(desc), scenery(desc), checkpoints(desc), route_points(desc)] + kind_items)
+               children=[roads(desc), scenery(desc), checkpoints(desc), route_points(desc)] + kind_items
+               + places.place(desc) + ways(desc))
     return root
 
 

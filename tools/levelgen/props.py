@@ -24,7 +24,8 @@ def truck_bay():
         obj("Marking", children=[
             shape("Lines", "baymarking", [0, 0.03, 0], [BAY_WIDTH, 1, BAY_LENGTH], "#ff0000", unlit=True),
             shape("Board", "box", [0, 2.5, BAY_LENGTH / 2 + 1.0], [BAY_WIDTH, 1.2, 0.15], "#1f5fbf"),
-            shape("Arrow", "arrow", [0, 4.5, 0], [2.0, 2.0, 3.0], "#ffd21a", unlit=True, rotation=[90, 0, 0]),
+            # High over the bay and small: it shows where the bay is without covering the truck in it.
+            shape("Arrow", "arrow", [0, 8.0, 0], [1.0, 1.0, 1.6], "#ffd21a", unlit=True, rotation=[90, 0, 0]),
         ]),
         obj("Trigger1", position=[0, 1.0, 6.0],
             components=[box_collider([3.0, 2.0, 3.0], trigger=True)] + when(
@@ -51,7 +52,7 @@ def bus_stop(length=14.0, width=4.0):
         box_collider([2.0 * sx, 2.5, 4.0 * sz], center=[0, 1.25, 0], trigger=True),
         renderer("baymarking", "#ffffff", unlit=True, tint="#ffd21a"),
     ] + when("missions", {"type": "parkManager", **PARKING_WINDOWS}) + [marker("#ffd21a", "stop")], children=[
-        shape("Sign", "arrow", [0, 4.5, 0], [2.0 * sx, 1.0, 3.0 * sz], "#ffd21a", unlit=True),
+        shape("Sign", "arrow", [0, 6.0, 0], [1.0 * sx, 0.6, 1.6 * sz], "#ffd21a", unlit=True),
     ])
 
 
@@ -102,7 +103,7 @@ def chevrons(count=3, spacing=4.0):
 
 
 def trailer_arrow():
-    return shape("TrailerArrow", "arrow", [0, 4.5, 0], [1.5, 1.5, 2.5], "#ff7a1a", unlit=True,
+    return shape("TrailerArrow", "arrow", [0, 6.5, 0], [0.9, 0.9, 1.5], "#ff7a1a", unlit=True,
                  rotation=[90, 0, 0])
 
 

@@ -1,0 +1,429 @@
+"""The place a level is set in, from the "place" part of its description: pavements and kerbs
+along the streets, road markings, buildings lining the streets, and the hand-placed pieces that
+make the place what it is (parked trailers, containers, walls, rocks, trees, parked cars,
+bollards, ramps and plateaus the road climbs over).
+
+Everything a vehicle can run into carries a collider of the size it is drawn; flat things on the
+ground (pavements, kerbs, markings) are drawn only, so the wheels roll over them as on the road.
+"""
+import math
+import random
+
+import shapes
+from shapes import obj, shape, solid_box, yaw_of, rotate_y
+
+PAVEMENT = 3.5          # metres of pavement beside a street
+PAVEMENT_COLOR = "#b9b4a8"
+KERB_COLOR = "#e2e0d8"
+MARKING_COLOR = "#f2f2ea"
+TRAILER_COLORS = ["#c9ccd1", "#d9d2b8", "#b8c9d9"]
+CONTAINER_COLORS = ["#c0452f", "#2f6fb0", "#e0a21a", "#3f8f4a", "#8a8f96", "#b05a2f"]
+CAR_COLORS = ["#d9412b", "#2b6fd9", "#f2f2f2", "#30343a", "#e0a21a", "#3fa05a"]
+PALETTES = {
+    "town": ["#c8b89a", "#a9b7c6", "#d6a77a", "#9fb89a", "#c9a0a0", "#b5b5b5"],
+    "port": ["#8a8f96", "#a9b7c6", "#b5a88f", "#7d8a94"],
+    "yard": ["#9aa0a6", "#b5b5b5", "#c8b89a"],
+    "mountain": ["#a39582", "#8c7f6e", "#b5a88f"],
+}
+ROOF_COLOR = "#5a4a42"
+
+
+class PlaceError(ValueError):
+    pass
+
+
+def segments(desc):
+    """Every straight piece of every road, as (road index, a, b)."""
+    for n, line in enumerate(desc["roads"]):
+        for a, b in zip(line, line[1:]):
+            yield n, a, b
+
+
+def on_other_road(desc, p, own, margin):
+    """Whether a ground point lies within `margin` of the centre of a road other than `own`."""
+    from levels import segment_distance
+    for n, a, b in segments(desc):
+        if n != own and segment_distance(p, a, b) < margin:
+            return True
+    return False
+
+
+def near_any_road(desc, p, margin):
+    from levels import segment_distance
+    return any(segment_distance(p, a, b) < margin for _, a, b in segments(desc))
+
+
+def corners(desc):
+    """Points where a road bends, starts on another road, or ends: the turns and junctions."""
+    pts = []
+    for line in desc["roads"]:
+        pts += [list(p) for p in line[1:-1]]
+    for line in desc["roads"][1:]:
+        pts += [list(line[0])]
+    return pts
+
+
+def strips(desc, own, a, b, offset, width, step=2.0):
+    """Runs along one side of a road piece, at `offset` from its centre line, broken where
+    another road crosses: (start, end) distances along the piece."""
+    width_road = desc.get("roadWidth", 10)
+    dx, dz = b[0] - a[0], b[1] - a[1]
+    length = math.hypot(dx, dz)
+    ux, uz = dx / length, dz / length
+    rx, rz = uz, -ux   # to the right of the way from a to b
+    runs, start = [], None
+    s = -width_road / 2 if own else -width_road / 2 - PAVEMENT   # round the ends of the main road
+    end = length + width_road / 2
+    while s <= end:
+        p = [a[0] + ux * s + rx * offset, a[1] + uz * s + rz * offset]
+        clear = not on_other_road(desc, p, own, width_road / 2 + width / 2 + 0.2) and \
+            not on_own_other_piece(desc, own, a, b, p, width_road / 2 + width / 2 + 0.2)
+        if clear and start is None:
+            start = s
+        if not clear and start is not None:
+            runs.append((start, s))
+            start = None
+        s += step
+    if start is not None:
+        runs.append((start, min(s, end)))
+    return [(u, v) for u, v in runs if v - u >= step]
+
+
+def on_own_other_piece(desc, own, a, b, p, margin):
+    """On another piece of the same road (the inside of a bend)."""
+    from levels import segment_distance
+    line = desc["roads"][own]
+    for c, d in zip(line, line[1:]):
+        if (c, d) == (a, b) or (list(c), list(d)) == (list(a), list(b)):
+            continue
+        if segment_distance(p, c, d) < margin:
+            return True
+    return False
+
+
+def strip_box(name, a, b, offset, run, width, height, color):
+    dx, dz = b[0] - a[0], b[1] - a[1]
+    length = math.hypot(dx, dz)
+    ux, uz = dx / length, dz / length
+    rx, rz = uz, -ux
+    mid = (run[0] + run[1]) / 2
+    p = [a[0] + ux * mid + rx * offset, height / 2, a[1] + uz * mid + rz * offset]
+    return shape(name, "box", p, [width, height, run[1] - run[0]], color,
+                 rotation=[0, yaw_of(dx, dz), 0], shadows=False)
+
+
+def pavements(desc):
+    """A kerb and a pavement on both sides of every street, cut where streets meet."""
+    if not desc.get("place", {}).get("pavements", True):
+        return None
+    width = desc.get("roadWidth", 10)
+    out = []
+    k = 0
+    for n, a, b in segments(desc):
+        for side in (-1, 1):
+            for spec in ((width / 2 + PAVEMENT / 2 + 0.15, PAVEMENT, 0.12, PAVEMENT_COLOR, "Pavement"),
+                         (width / 2 + 0.12, 0.3, 0.16, KERB_COLOR, "Kerb")):
+                offset, w, h, color, label = spec
+                for run in strips(desc, n, a, b, side * offset, w):
+                    out.append(strip_box(f"{label}{k:03d}", a, b, side * offset, run, w, h, color))
+                    k += 1
+    return obj("Pavements", children=out or None)
+
+
+def markings(desc):
+    """Dashed centre lines on every street, clear of the junctions."""
+    width = desc.get("roadWidth", 10)
+    skip = desc.get("place", {}).get("noMarkings", [])
+    out = []
+    k = 0
+    for n, a, b in segments(desc):
+        dx, dz = b[0] - a[0], b[1] - a[1]
+        length = math.hypot(dx, dz)
+        ux, uz = dx / length, dz / length
+        s = width / 2 + 2
+        while s < length - width / 2 - 2:
+            p = [a[0] + ux * s, a[1] + uz * s]
+            if not on_other_road(desc, p, n, width / 2 + 1) and not on_own_other_piece(
+                    desc, n, a, b, p, width / 2 + 1) and not any(inside(p, r) for r in skip):
+                out.append(shape(f"Dash{k:03d}", "box", [p[0], 0.025, p[1]], [0.18, 0.01, 3.0], MARKING_COLOR,
+                                 rotation=[0, yaw_of(dx, dz), 0], unlit=True, shadows=False))
+                k += 1
+            s += 8
+    return obj("Markings", children=out or None)
+
+
+def inside(p, rect):
+    """Whether a ground point lies in an axis-aligned rectangle [[x0, z0], [x1, z1]]."""
+    (x0, z0), (x1, z1) = rect
+    return min(x0, x1) <= p[0] <= max(x0, x1) and min(z0, z1) <= p[1] <= max(z0, z1)
+
+
+def building(name, at, yaw, size, color):
+    """A block with a darker roof band: drawn and collided at its size."""
+    b = solid_box(name, [at[0], size[1] / 2, at[1]], size, color, rotation=[0, yaw, 0])
+    b["children"].append(shape("Roof", "box", [0, size[1] / 2 + 0.15, 0], [size[0] + 0.3, 0.3, size[2] + 0.3],
+                               ROOF_COLOR))
+    b["children"].append(shape("Windows", "box", [0, size[1] * 0.1, 0], [size[0] + 0.04, size[1] * 0.18, size[2] + 0.04],
+                               "#4a5a6a", shadows=False))
+    return b
+
+
+def inside_turns(desc, reach=56.0, margin=6.0):
+    """The insides of the main road's turns, as triangles (the turn and a point `reach` metres
+    back along each leg): a vehicle going from a checkpoint before a turn to one after it cuts
+    across there, its trailer further still, so no building stands in them."""
+    line = desc["roads"][0]
+    out = []
+    for a, c, b in zip(line, line[1:], line[2:]):
+        back = math.hypot(c[0] - a[0], c[1] - a[1])
+        on = math.hypot(b[0] - c[0], b[1] - c[1])
+        p = [c[0] - (c[0] - a[0]) * min(reach, back) / back, c[1] - (c[1] - a[1]) * min(reach, back) / back]
+        q = [c[0] + (b[0] - c[0]) * min(reach, on) / on, c[1] + (b[1] - c[1]) * min(reach, on) / on]
+        out.append((p, list(c), q))
+    return out, margin
+
+
+def in_triangle(pt, tri, margin):
+    from levels import segment_distance
+    a, b, c = tri
+
+    def side(p, q, r):
+        return (q[0] - p[0]) * (r[1] - p[1]) - (q[1] - p[1]) * (r[0] - p[0])
+    s1, s2, s3 = side(a, b, pt), side(b, c, pt), side(c, a, pt)
+    if (s1 >= 0 and s2 >= 0 and s3 >= 0) or (s1 <= 0 and s2 <= 0 and s3 <= 0):
+        return True
+    return segment_distance(pt, a, c) < margin
+
+
+def frontage(desc):
+    """Buildings along both sides of the streets, their fronts at the back of the pavement,
+    with the plots round every turn and junction left open (a square, a yard) so the way
+    round the corner stays clear for a vehicle with a trailer."""
+    f = desc.get("place", {}).get("frontage")
+    if not f:
+        return []
+    rng = random.Random(f["seed"])
+    width = desc.get("roadWidth", 10)
+    palette = PALETTES[f.get("palette", "town")]
+    gap = f.get("cornerGap", 24)
+    keep_out = [r for r in f.get("keepOut", [])]
+    front = width / 2 + PAVEMENT + 0.5
+    out = []
+    n = 0
+    bends = corners(desc)
+    turns, turn_margin = inside_turns(desc)
+    for road, a, b in segments(desc):
+        dx, dz = b[0] - a[0], b[1] - a[1]
+        length = math.hypot(dx, dz)
+        ux, uz = dx / length, dz / length
+        rx, rz = uz, -ux
+        yaw = yaw_of(dx, dz)
+        for side in (-1, 1):
+            s = 4.0
+            while s < length - 4:
+                w = rng.choice(f.get("widths", [10, 12, 14, 16]))
+                depth = rng.choice(f.get("depths", [10, 12, 14]))
+                h = rng.choice(f.get("heights", [6, 8, 10, 13]))
+                c = s + w / 2
+                off = side * (front + depth / 2)
+                p = [a[0] + ux * c + rx * off, a[1] + uz * c + rz * off]
+                # The plot's corners, for the checks.
+                pts = [[p[0] + ux * i * w / 2 + rx * j * depth / 2, p[1] + uz * i * w / 2 + rz * j * depth / 2]
+                       for i in (-1, 1) for j in (-1, 1)] + [p]
+                ok = c + w / 2 < length - 2 and \
+                    all(math.hypot(q[0] - k[0], q[1] - k[1]) > gap for q in pts for k in bends) and \
+                    not any(near_any_road(desc, q, front - 0.2) for q in pts) and \
+                    not any(inside(q, r) for q in pts for r in keep_out) and \
+                    not any(in_triangle(q, t, turn_margin) for q in pts for t in turns) and \
+                    rng.random() > f.get("gaps", 0.1)
+                if ok:
+                    out.append(building(f"Building{n:02d}", p, yaw, [w, h, depth], rng.choice(palette)))
+                    n += 1
+                s += w + rng.choice([0.5, 1.0, 2.0, 4.0])
+    return out
+
+
+def parked_trailer(name, at, yaw, color):
+    """A trailer left standing: a box on legs at a trailer's size, with its red band."""
+    L, W = 8.5, 2.5
+    return obj(name, position=shapes.r3([at[0], 0, at[1]]), rotation=[0, yaw, 0], tag="env", components=[
+        shapes.box_collider([W, 3.2, L + 2.4], center=[0, 1.8, 0.6])], children=[
+        shape("Box", "box", [0, 2.3, 0], [W, 2.2, L], color),
+        shape("Deck", "box", [0, 1.1, 0], [W, 0.2, L], "#3b3f45"),
+        shape("Band", "box", [0, 1.6, 0], [W + 0.02, 0.3, L + 0.02], "#d9412b"),
+        shape("Axle", "box", [0, 0.5, -2.9], [W - 0.2, 0.9, 2.2], "#222428"),
+        shape("Tractor", "box", [0, 1.6, L / 2 + 1.2], [W, 2.8, 2.2], "#4a5058"),
+    ])
+
+
+def container(name, at, yaw, stack, color_seed):
+    """A stack of shipping containers, 6 m long, 2.6 m high each."""
+    rng = random.Random(color_seed)
+    kids = [shape(f"Box{i}", "box", [0, 1.3 + 2.6 * i, 0], [2.45, 2.55, 6.06], rng.choice(CONTAINER_COLORS))
+            for i in range(stack)]
+    return obj(name, position=shapes.r3([at[0], 0, at[1]]), rotation=[0, yaw, 0], tag="env",
+               components=[shapes.box_collider([2.45, 2.6 * stack, 6.06], center=[0, 1.3 * stack, 0])],
+               children=kids)
+
+
+def wall(name, a, b, height, thick, color):
+    dx, dz = b[0] - a[0], b[1] - a[1]
+    length = math.hypot(dx, dz)
+    return solid_box(name, [(a[0] + b[0]) / 2, height / 2, (a[1] + b[1]) / 2], [thick, height, length], color,
+                     rotation=[0, yaw_of(dx, dz), 0])
+
+
+def tree(name, at, size, kind):
+    trunk_h = 2.2 * size
+    kids = [shape("Trunk", "cylinder", [0, trunk_h / 2, 0], [0.35 * size, trunk_h, 0.35 * size], "#6b4a2f")]
+    if kind == "pine":
+        kids.append(shape("Crown", "cone", [0, trunk_h + 2.2 * size, 0], [2.6 * size, 5.0 * size, 2.6 * size], "#2f5a3a"))
+    else:
+        kids.append(shape("Crown", "sphere", [0, trunk_h + 1.3 * size, 0], [3.2 * size, 3.0 * size, 3.2 * size], "#4f8a3f"))
+    return obj(name, position=shapes.r3([at[0], 0, at[1]]), tag="env",
+               components=[shapes.box_collider([0.4 * size, trunk_h, 0.4 * size], center=[0, trunk_h / 2, 0])],
+               children=kids)
+
+
+def car(name, at, yaw, color):
+    """A parked car: a body and a cabin, 4.4 m long."""
+    return obj(name, position=shapes.r3([at[0], 0, at[1]]), rotation=[0, yaw, 0], tag="env", components=[
+        shapes.box_collider([1.8, 1.5, 4.4], center=[0, 0.75, 0])], children=[
+        shape("Body", "box", [0, 0.6, 0], [1.8, 0.7, 4.4], color),
+        shape("Cabin", "box", [0, 1.25, -0.3], [1.6, 0.6, 2.2], "#33414f"),
+        shape("WheelsF", "box", [0, 0.3, 1.4], [1.9, 0.6, 0.6], "#1a1a1a"),
+        shape("WheelsR", "box", [0, 0.3, -1.4], [1.9, 0.6, 0.6], "#1a1a1a"),
+    ])
+
+
+def bollard(name, at):
+    return obj(name, position=shapes.r3([at[0], 0, at[1]]), tag="env",
+               components=[shapes.box_collider([0.25, 1.0, 0.25], center=[0, 0.5, 0])],
+               children=[shape("Post", "cylinder", [0, 0.5, 0], [0.25, 1.0, 0.25], "#30343a"),
+                         shape("Band", "cylinder", [0, 0.85, 0], [0.27, 0.1, 0.27], "#ffd21a", unlit=True)])
+
+
+def rock(name, at, size, yaw, color):
+    return solid_box(name, [at[0], size[1] / 2 - 0.5, at[1]], size, color, rotation=[12, yaw, 6])
+
+
+def slab(name, a, b, h0, h1, width, thick=1.0):
+    """A straight piece of road between two ground points, its surface rising from `h0` to
+    `h1` metres: a tilted box the wheels drive on (a plateau when both are equal)."""
+    dx, dz = b[0] - a[0], b[1] - a[1]
+    length = math.hypot(dx, dz)
+    rise = h1 - h0
+    pitch = -math.degrees(math.atan2(rise, length))
+    slope = math.hypot(length, rise)
+    # The box's centre sits half its thickness under the middle of its top face.
+    nx = math.sin(math.radians(-pitch))  # the top face's normal leans back against the way up
+    ny = math.cos(math.radians(-pitch))
+    ux, uz = dx / length, dz / length
+    cy = (h0 + h1) / 2 - ny * thick / 2
+    back = nx * thick / 2
+    centre = [(a[0] + b[0]) / 2 + ux * back, cy, (a[1] + b[1]) / 2 + uz * back]
+    size = [width, thick, slope + 0.4]
+    return obj(name, position=shapes.r3(centre), rotation=shapes.r3([pitch, yaw_of(dx, dz), 0]), tag="env",
+               components=[shapes.box_collider(size)], children=[
+                   shape("Surface", "box", [0, 0, 0], size, "#45474d", pattern="road", shadows=False),
+                   shape("Line", "box", [0, thick / 2 + 0.01, 0], [0.18, 0.01, slope - 2], MARKING_COLOR,
+                         unlit=True, shadows=False),
+                   shape("RailL", "box", [-width / 2 + 0.15, thick / 2 + 0.45, 0], [0.2, 0.5, slope + 0.4],
+                         "#c8ccd0"),
+                   shape("RailR", "box", [width / 2 - 0.15, thick / 2 + 0.45, 0], [0.2, 0.5, slope + 0.4],
+                         "#c8ccd0"),
+               ])
+
+
+def item(k, it, desc):
+    kind = it.get("kind")
+    name = it.get("name", f"{kind.capitalize()}{k:02d}")
+    yaw = it.get("yaw", 0)
+    if kind == "trailer":
+        return parked_trailer(name, it["at"], yaw, it.get("color", TRAILER_COLORS[k % len(TRAILER_COLORS)]))
+    if kind == "container":
+        return container(name, it["at"], yaw, it.get("stack", 1), it.get("seed", k))
+    if kind == "wall":
+        return wall(name, it["from"], it["to"], it.get("height", 2.5), it.get("thick", 0.5), it.get("color", "#a8a59c"))
+    if kind == "building":
+        return building(name, it["at"], yaw, it["size"], it.get("color", "#b5b5b5"))
+    if kind == "tree":
+        return tree(name, it["at"], it.get("size", 1.0), it.get("type", "round"))
+    if kind == "car":
+        return car(name, it["at"], yaw, it.get("color", CAR_COLORS[k % len(CAR_COLORS)]))
+    if kind == "bollard":
+        return bollard(name, it["at"])
+    if kind == "rock":
+        return rock(name, it["at"], it["size"], yaw, it.get("color", "#8c7f6e"))
+    if kind == "slab":
+        return slab(name, it["from"], it["to"], it.get("h0", 0), it.get("h1", 0), it.get("width", desc.get("roadWidth", 10)))
+    raise PlaceError(f"place item {k + 1}: unknown kind \"{kind}\" (trailer, container, wall, building, tree, "
+                     f"car, bollard, rock or slab)")
+
+
+def rows(it):
+    """A row of items: `count` copies from `at`, `step` [dx, dz] apart."""
+    out = []
+    for i in range(it["count"]):
+        one = {k: v for k, v in it.items() if k not in ("count", "step", "row")}
+        one["kind"] = it["row"]
+        one["at"] = [it["at"][0] + it["step"][0] * i, it["at"][1] + it["step"][1] * i]
+        one.setdefault("seed", i * 7 + len(out))
+        out.append(one)
+    return out
+
+
+def stop_kerbside(desc):
+    """At every bus stop: bollards along the kerb, and from the levels that ask for it cars
+    parked at the kerb before and after the stop, so the bus pulls in between them."""
+    from levels import beside
+    out = []
+    place = desc.get("place", {})
+    cars = place.get("stopCars")
+    for i, s in enumerate(desc.get("stops", [])):
+        for j, z in enumerate((-6.5, 6.5)):
+            out.append(bollard(f"Stop{i + 1}Bollard{j + 1}", beside(s, 3.2, z)))
+        if cars:
+            for j, z in enumerate(cars["at"]):
+                out.append(car(f"Stop{i + 1}Car{j + 1}", beside(s, cars["side"], z), s["yaw"],
+                               CAR_COLORS[(i * 3 + j) % len(CAR_COLORS)]))
+    return out
+
+
+def bay_dock(desc):
+    """The truck bay's loading dock: a wall with a warehouse behind the bay's far end and, from
+    the levels that ask for it, trailers parked on both sides of the bay."""
+    from levels import ahead
+    dock = desc.get("place", {}).get("dock")
+    bay = desc.get("bay")
+    if not dock or not bay:
+        return []
+    yaw = bay["yaw"]
+    out = []
+    end = ahead(bay["at"], yaw, dock.get("wall", 16.0))
+    left = rotate_y((-dock.get("wallWidth", 18) / 2, 0), yaw)
+    right = rotate_y((dock.get("wallWidth", 18) / 2, 0), yaw)
+    out.append(wall("DockWall", [end[0] + left[0], end[1] + left[1]], [end[0] + right[0], end[1] + right[1]],
+                    1.4, 0.8, "#8a8f86"))
+    shed = ahead(bay["at"], yaw, dock.get("wall", 16.0) + 9)
+    out.append(building("Warehouse", shed, yaw, [dock.get("wallWidth", 18) + 8, 9, 16], dock.get("color", "#9aa0a6")))
+    for j, side in enumerate(dock.get("trailers", [])):
+        off = rotate_y((side, dock.get("trailerZ", -1.0)), yaw)
+        out.append(parked_trailer(f"DockTrailer{j + 1}", [bay["at"][0] + off[0], bay["at"][1] + off[1]],
+                                  (yaw + 180) % 360 if dock.get("facing", "out") == "out" else yaw,
+                                  TRAILER_COLORS[j % len(TRAILER_COLORS)]))
+    return out
+
+
+def place(desc):
+    """The level's place: street dressing, frontage and the hand-placed items."""
+    p = desc.get("place", {})
+    items = []
+    for it in p.get("items", []):
+        items += rows(it) if "row" in it else [it]
+    pieces = [item(k, it, desc) for k, it in enumerate(items)]
+    return [x for x in (pavements(desc), markings(desc)) if x] + [
+        obj("Buildings", children=frontage(desc) or None),
+        obj("Dock", children=bay_dock(desc) or None),
+        obj("Kerbside", children=stop_kerbside(desc) or None),
+        obj("Props", children=pieces or None)]
