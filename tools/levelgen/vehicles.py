@@ -203,6 +203,11 @@ def mission_parts(v):
             {"type": "trailerAttached", "height": 6.5, "distance": 24}]
 
 
+def crash_counter():
+    """Hits on the scenery count against the run (a knock or a crash)."""
+    return [{"type": "CrashCounter"}] if systems.on("level") else []
+
+
 def coach(v, levels):
     L, W, H, r = v["length"], v["width"], v["height"], v["wheelRadius"]
     wheels = wheel_set(v["axles"], W, r, v["mass"], ROLL_INFLUENCE)
@@ -220,7 +225,7 @@ def coach(v, levels):
         {"type": "VehicleController", "topSpeed": v["topSpeed"], "maxReverseSpeed": v["maxReverseSpeed"],
          "power": v["power"], "handling": v["handling"], "brakeTorque": v["brakeTorque"],
          "handbrakeTorque": v["handbrakeTorque"], "wheels": wheel_refs},
-    ] + mission_parts(v), children=[
+    ] + crash_counter() + mission_parts(v), children=[
         obj("Body", children=[obj("Seats", children=seats(v))] + body_model(v)),
         obj("Wheels", children=wheels),
         obj("Hitch", tag="Joint_01", position=[0, 0.9, -L / 2 - HITCH_GAP],
@@ -260,7 +265,7 @@ def trailer(levels=None):
          "xMotion": 0, "yMotion": 0, "zMotion": 0,
          "angularXMotion": 1, "angularYMotion": 2, "angularZMotion": 1,
          "lowAngularXLimit": -12, "highAngularXLimit": 12, "angularZLimit": 8},
-    ], children=[
+    ] + crash_counter(), children=[
         obj("Coupling", position=coupling_at, components=[box_collider([2.4, 1.2, COUPLING_DEPTH], trigger=True)] + (
             [{"type": "EuroTruckJoint", "_ConfigurableJoint": "~", "trailer": "~"}] if systems.on("missions") else [])),
         obj("Wheels", children=wheels),
