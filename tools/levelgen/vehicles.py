@@ -147,10 +147,14 @@ def way_points(v):
 
 def stop_canvas():
     """The door button, shown with the action camera while the coach stands at a stop."""
-    door = ui.button("DoorButton", "Door", (110, 110), (180, 100), anchor=(0, 0), color="#2f9e4a",
+    door = ui.button("DoorButton", "Door", (110, 150), (180, 100), anchor=(0, 0), color="#2f9e4a",
                      sprite="doorClosed",
                      on_click=[ui.call(".", "open")] if systems.on("missions") else None,
                      extra=[{"type": "openDoor"}] if systems.on("missions") else None)
+    # The door picture fills the button; its name goes on a strip under it, where it fits, and
+    # the whole stays above the band along the bottom edge kept for a banner.
+    door["children"] = [ui.image("Strip", "#000000a0", (0, -66), (120, 32)),
+                        ui.label("Label", "Door", (0, -66), (120, 32), font=24)]
     hint = ui.label("DoorHint", "Press Door to let the passengers on and off", (0, 90), (900, 50),
                     font=30, anchor=(0.5, 0), color="#ffd21a")
     return obj("StopCanvas", components=[{"type": "Canvas", "sortingOrder": 1}, ui.rect(stretch=True)],
