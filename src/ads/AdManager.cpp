@@ -157,8 +157,15 @@ bool AdManager::ShowAdmobRewardedVideo() {
     return false;
 }
 
+// One banner along the bottom edge at a time: the Google banner and the Facebook banner would
+// lie on top of each other there, so showing one at the bottom takes the other away.
+bool AdManager::bothAtTheBottom() const {
+    return admobBannerPosition == gads::AdPosition::Bottom && currentAdViewPosition == fbads::AdPosition::BOTTOM;
+}
+
 void AdManager::ShowBanner() {
     if (isShowingBanner) return;
+    if (adView && bothAtTheBottom()) HideFBBanner();
     initializeAdmobBanner();
     adMob->bannerView->Show();
     isShowingBanner = true;
@@ -306,6 +313,7 @@ bool AdManager::ShowFbRewardedVideo() {
 }
 
 void AdManager::ShowFBBanner() {
+    if (isShowingBanner && bothAtTheBottom()) HideBanner();
     if (adView) adView->Dispose();
     adView = std::make_unique<fbads::AdView>(FbBannerID, _FbBannerSize);
     adView->Register(gameObject());

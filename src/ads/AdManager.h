@@ -123,6 +123,7 @@ public:
     static void describe(Describer<AdManager>& d);
 
 private:
+    bool bothAtTheBottom() const;
     // A later copy that removed itself: it takes no further part.
     bool duplicate_ = false;
     // The Facebook rewarded video's load failed offline; the next show loads it again.

@@ -29,6 +29,14 @@ void TimeManager::start() {
         return;
     }
     maxTime = static_cast<float>(levels.levelTimes[level]);
+    // Before Start the clock shows the whole time the level gives.
+    showTime();
+}
+
+void TimeManager::showTime() {
+    const int whole = maxTime > 0 ? static_cast<int>(maxTime) : 0;
+    str = fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
+    if (hb::Text* t = timeText.tryGet()) t->text = str;
 }
 
 void TimeManager::update() {

@@ -39,4 +39,7 @@ public:
     void timeDownSound();
 
     static void describe(hb::Describer<TimeManager>& d);
+
+private:
+    void showTime();  // maxTime in timeText, as hours, minutes and seconds
 };

@@ -1,8 +1,11 @@
 #include "menus/SettingController.h"
 
+#include <fmt/format.h>
+
 #include "menus/SettingPanel.h"
 #include "platform/AudioListener.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Quality.h"
 #include "platform/Time.h"
@@ -25,6 +28,12 @@ void SettingController::start() {
     else if (Prefs::getInt("Sound") != 0) SoundOff();
     if (Prefs::getInt("Music") == 0 && running) MusicOn();
     else if (Prefs::getInt("Music") != 0) MusicOff();
+    if (!Prefs::hasKey("Quality")) {
+        // A fresh save starts on the level this machine draws well, not on the lowest.
+        Prefs::setInt("Quality", Quality::suggestedLevel());
+        Log::info(fmt::format("Graphics quality chosen for this machine: {}",
+                              Quality::names()[static_cast<std::size_t>(Prefs::getInt("Quality"))]));
+    }
     Quality::setLevel(Prefs::getInt("Quality"));
 }
 

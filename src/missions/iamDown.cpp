@@ -1,5 +1,6 @@
 #include "missions/iamDown.h"
 
+#include "level/RunReport.h"
 #include "missions/LevelReports.h"
 #include "platform/GameObject.h"
 #include "platform/PhysicsColliders.h"
@@ -14,6 +15,7 @@ void iamDown::onCollisionEnter(const Collision& collision) {
     transform().setParent(nullptr);
     // Marked so that the failure starts only once.
     gameObject().tag = "change";
+    RunReport::reportCause(RunReport::kCargoDropped);
     if (resetbtn) resetbtn->setActive(false);
     invoke("fail", 3.0f);
 }

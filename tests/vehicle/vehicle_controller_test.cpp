@@ -227,10 +227,39 @@ TEST(VehicleInput, ControlModeChoosesWhichOnScreenControlSteers) {
         VehicleSettings::setControlMode(c.mode);
         c.hold();
         MobileControls::throttleHeld = true;
-        s.world.frame(kFrame);
+        s.run(0.5f);  // long enough for the wheels to turn all the way
         EXPECT_FLOAT_EQ(s.truck.controller->steerInput, c.steer) << static_cast<int>(c.mode);
         EXPECT_EQ(s.truck.controller->throttleInput, 1) << static_cast<int>(c.mode);
     }
+}
+
+// Steering turns at a driver's pace whatever asks for it, comes back straight when let go, and
+// turns the wheels less at speed.
+TEST(VehicleInput, SteeringTakesTimeComesBackToTheCentreAndLocksLessAtSpeed) {
+    DrivingScene s;
+    VehicleSettings::setControlMode(MobileControlMode::Buttons);
+    MobileControls::rightHeld = true;
+    s.world.frame(kFrame);
+    const float firstFrame = s.truck.controller->steerInput;
+    EXPECT_GT(firstFrame, 0);
+    EXPECT_LT(firstFrame, 0.2f);
+    s.run(0.5f);
+    EXPECT_FLOAT_EQ(s.truck.controller->steerInput, 1);
+    float standingAngle = 0;
+    s.truck.controller->fixedUpdate();
+    for (auto& w : s.truck.controller->wheels)
+        if (w.steer) standingAngle = w.collider->steerAngle;
+    MobileControls::rightHeld = false;
+    s.run(0.5f);
+    EXPECT_FLOAT_EQ(s.truck.controller->steerInput, 0);
+
+    s.speedUpTo(60);
+    MobileControls::rightHeld = true;
+    s.run(0.4f);
+    s.truck.controller->fixedUpdate();
+    for (auto& w : s.truck.controller->wheels)
+        if (w.steer) EXPECT_LT(w.collider->steerAngle, standingAngle * 0.8f);
+    MobileControls::rightHeld = false;
 }
 
 TEST(VehicleInput, OnScreenButtonsAreHeldThroughTheirOperations) {

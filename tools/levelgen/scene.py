@@ -15,7 +15,7 @@ def camera():
         {"type": "Camera", "fieldOfView": 60, "farClipPlane": 1200, "depth": 0},
         {"type": "VehicleCamera", "TPSHeight": 4.5, "TPSDistance": 13, "TPSLookHeight": 2.0},
         {"type": "AudioListener"},
-    ])
+    ] + ([{"type": "CameraViews", "viewText": "/Canvas/DriveCanvas/ViewButton/Label"}] if systems.on("level") else []))
 
 
 def environment():
@@ -49,7 +49,8 @@ def vehicle_instance(v):
     comps = {}
     if systems.on("level"):
         comps["VehicleController"] = {
-            "onOverturned": [{"target": "/GameManager", "op": "levelfailSound"}],
+            "onOverturned": [{"target": "/GameManager", "op": "levelfailSound"},
+                             {"target": "/RunReport", "op": "vehicleOverturned"}],
             "onLevelFailed": [{"target": "/GameManager", "op": "levelFailed"}]}
     if systems.on("missions"):
         # The door button and its hint ride with the coach (its action camera's canvas).
@@ -107,6 +108,8 @@ def level_run():
             {"type": "TimeManager", "mgameEmpire": "gameEmpire", "mGameManager": "/GameManager",
              "timeText": f"{c}/Hud/Clock", "tickSound": "/TimeManager", "tickSoundStartAt": 10}]),
         obj("VehicleSettings", components=[{"type": "VehicleSettings"}]),
+        # Knocks, crashes and the cause of a failure on this run, for the screen and the panels.
+        obj("RunReport", components=[{"type": "RunReport"}]),
         # The level music on its own source, so the run controller's source is free for the
         # result jingles; the settings controller applies "Sound" and "Music" every frame.
         obj("GameplayMusic", tag="BGMusic", components=[

@@ -47,10 +47,12 @@ def call(target, op, arg=None):
     return c
 
 
-def panel(name, title, children, color="#101822d8"):
-    """A full-screen panel, switched off until the level run shows it."""
-    return image(name, color, stretch=True, active=False,
-                 children=[label("Title", title, (0, 230), (900, 90), font=56)] + children)
+def panel(name, title, children, color="#000000b4", extra=None):
+    """A full-screen panel, switched off until the level run shows it: it dims the screen behind
+    it and carries its content on an opaque card, so nothing of the road shows through."""
+    return image(name, color, stretch=True, active=False, extra=extra,
+                 children=[image("Card", "#141c28", (0, 0), (1040, 640)),
+                           label("Title", title, (0, 230), (900, 90), font=56)] + children)
 
 
 def result_buttons(wired, y=-200, with_restart=True):
@@ -94,11 +96,25 @@ def drive_controls(systems):
                children=[
                    button("PauseButton", "II", (-60, -50), (80, 80), anchor=(1, 1),
                           on_click=[call("/GameManager", "pauseGame")] if lv else None, color="#30343a"),
-                   button("reset", "Reset", (90, 60), (150, 70), anchor=(0, 0),
+                   button("reset", "Reset", (90, 110), (150, 70), anchor=(0, 0),
                           on_click=[call("/LevelRun", "resetMe")] if ms else None, color="#c05a1a"),
-                   label("Hint", "W/S drive and reverse, A/D steer, Space handbrake", (0, 24), (900, 36),
-                         font=20, anchor=(0.5, 0), color="#dfe6ee"),
+                   # Under the clock: the band along the bottom edge is kept for a banner.
+                   label("Hint", "W/S drive and reverse, A/D steer, Space handbrake, C view", (0, -92),
+                         (900, 30), font=20, anchor=(0.5, 1), color="#dfe6ee"),
+                   speedo(),
+                   button("ViewButton", "Follow", (-110, -240), (180, 56), anchor=(1, 1), font=24,
+                          on_click=[call("/Main Camera", "nextView")] if lv else None, color="#30343a"),
                ])
+
+
+def speedo():
+    """Speed and gear, under the pause button."""
+    return image("Speedo", "#000000a0", (-110, -150), (180, 110), anchor=(1, 1), children=[
+        label("Speed", "0", (-22, 12), (110, 60), font=44),
+        label("Unit", "km/h", (-22, -30), (110, 30), font=20, color="#c8d0da"),
+        image("GearBack", "#ffd21a", (55, 0), (56, 80), children=[
+            label("Gear", "N", (0, 0), (56, 80), font=44, color="#101822")]),
+    ])
 
 
 def control_mode_buttons(lv):
@@ -124,6 +140,14 @@ def minimap():
     ])
 
 
+def reason_label():
+    return label("Reason", "", (0, 90), (900, 70), font=40, color="#ff7a5a")
+
+
+def fail_reason(panel_name, time_up):
+    return {"type": "FailReason", "reasonText": f"/Canvas/{panel_name}/Reason", "timeUpPanel": time_up}
+
+
 def canvas(systems):
     lv = systems["level"]
     gm = "/GameManager"
@@ -142,11 +166,16 @@ def canvas(systems):
         obj("Typer", components=[rect((0, 0), (10, 10))] + typer)] + objective_children)
     return obj("Canvas", components=[{"type": "Canvas"}, rect(stretch=True)], children=[
         drive_controls(systems),
-        obj("Hud", components=[rect(stretch=True)], children=[
+        obj("Hud", components=[rect(stretch=True)] + ([{
+            "type": "DriverHud", "speedText": "/Canvas/DriveCanvas/Speedo/Speed",
+            "gearText": "/Canvas/DriveCanvas/Speedo/GearBack/Gear", "hitText": "/Canvas/Hud/HitNotice"}] if lv else []),
+            children=[
             minimap(),
             image("ClockBack", "#000000a0", (0, -40), (220, 60), anchor=(0.5, 1)),
             label("Clock", "00:00", (0, -40), (220, 60), font=36, anchor=(0.5, 1)),
             label("Warning", "Couple the trailer first!", (0, 160), (900, 60), font=40, color="#ff5a3a",
+                  active=False),
+            label("HitNotice", "Knock", (0, -120), (400, 60), font=40, anchor=(0.5, 1), color="#ffd21a",
                   active=False),
             image("Countdown", "#000000a0", (0, 60), (260, 200), active=False, children=[
                 label("Digits", "3", (0, 0), (260, 200), font=120, color="#3aff5a")]),
@@ -155,15 +184,21 @@ def canvas(systems):
         panel("PausePanel", "Paused", [
             button("Resume", "Resume", (0, 90), on_click=[call(gm, "resumeGame")] if lv else None),
             control_mode_buttons(lv)] + result_buttons(lv)),
-        panel("FailedPanel", "Level failed", result_buttons(lv)),
+        panel("FailedPanel", "Level failed", [reason_label()] + result_buttons(lv),
+              extra=[fail_reason("FailedPanel", False)] if lv else None),
         panel("CompletePanel", "Level complete", [
-            label("Reward", "+1000 cash", (0, 120), (600, 70), font=44, color="#ffd21a"),
-            button("NextButton", "Next level", (0, 0), on_click=[call(gm, "nextLevel")] if lv else None,
+            label("Stars", "\u2605\u2605\u2605", (0, 150), (420, 80), font=72, color="#ffd21a"),
+            label("Reward", "+1000 cash", (0, 75), (600, 70), font=44, color="#ffd21a"),
+            label("Best", "", (0, 25), (600, 40), font=26, color="#c8d0da"),
+            button("NextButton", "Next level", (0, -80), on_click=[call(gm, "nextLevel")] if lv else None,
                    color="#2f9e4a"),
-            label("Congratulations", "All levels done - congratulations!", (0, 0), (900, 70), font=40,
+            label("Congratulations", "All levels done - congratulations!", (0, -80), (900, 70), font=40,
                   color="#ffd21a"),
-        ] + result_buttons(lv)),
-        panel("TimesUpPanel", "Time is up", result_buttons(lv)),
+        ] + result_buttons(lv), extra=[{
+            "type": "LevelStars", "mgameEmpire": "gameEmpire", "starsText": "/Canvas/CompletePanel/Stars",
+            "bestText": "/Canvas/CompletePanel/Best"}] if lv else None),
+        panel("TimesUpPanel", "Time is up", [reason_label()] + result_buttons(lv),
+              extra=[fail_reason("TimesUpPanel", True)] if lv else None),
         image("BlockOut", "#000000", stretch=True, active=False,
               children=[label("Text", "Get ready...", (0, 0), (600, 60), font=36)]),
         loading_screen("HomeLoading", 2, lv),

@@ -147,10 +147,14 @@ def way_points(v):
 
 def stop_canvas():
     """The door button, shown with the action camera while the coach stands at a stop."""
-    door = ui.button("DoorButton", "Door", (110, 110), (180, 100), anchor=(0, 0), color="#2f9e4a",
+    door = ui.button("DoorButton", "Door", (110, 150), (180, 100), anchor=(0, 0), color="#2f9e4a",
                      sprite="doorClosed",
                      on_click=[ui.call(".", "open")] if systems.on("missions") else None,
                      extra=[{"type": "openDoor"}] if systems.on("missions") else None)
+    # The door picture fills the button; its name goes on a strip under it, where it fits, and
+    # the whole stays above the band along the bottom edge kept for a banner.
+    door["children"] = [ui.image("Strip", "#000000a0", (0, -66), (120, 32)),
+                        ui.label("Label", "Door", (0, -66), (120, 32), font=24)]
     hint = ui.label("DoorHint", "Press Door to let the passengers on and off", (0, 90), (900, 50),
                     font=30, anchor=(0.5, 0), color="#ffd21a")
     return obj("StopCanvas", components=[{"type": "Canvas", "sortingOrder": 1}, ui.rect(stretch=True)],
@@ -203,6 +207,11 @@ def mission_parts(v):
             {"type": "trailerAttached", "height": 6.5, "distance": 24}]
 
 
+def crash_counter():
+    """Hits on the scenery count against the run (a knock or a crash)."""
+    return [{"type": "CrashCounter"}] if systems.on("level") else []
+
+
 def coach(v, levels):
     L, W, H, r = v["length"], v["width"], v["height"], v["wheelRadius"]
     wheels = wheel_set(v["axles"], W, r, v["mass"], ROLL_INFLUENCE)
@@ -220,7 +229,7 @@ def coach(v, levels):
         {"type": "VehicleController", "topSpeed": v["topSpeed"], "maxReverseSpeed": v["maxReverseSpeed"],
          "power": v["power"], "handling": v["handling"], "brakeTorque": v["brakeTorque"],
          "handbrakeTorque": v["handbrakeTorque"], "wheels": wheel_refs},
-    ] + mission_parts(v), children=[
+    ] + crash_counter() + mission_parts(v), children=[
         obj("Body", children=[obj("Seats", children=seats(v))] + body_model(v)),
         obj("Wheels", children=wheels),
         obj("Hitch", tag="Joint_01", position=[0, 0.9, -L / 2 - HITCH_GAP],
@@ -260,7 +269,7 @@ def trailer(levels=None):
          "xMotion": 0, "yMotion": 0, "zMotion": 0,
          "angularXMotion": 1, "angularYMotion": 2, "angularZMotion": 1,
          "lowAngularXLimit": -12, "highAngularXLimit": 12, "angularZLimit": 8},
-    ], children=[
+    ] + crash_counter(), children=[
         obj("Coupling", position=coupling_at, components=[box_collider([2.4, 1.2, COUPLING_DEPTH], trigger=True)] + (
             [{"type": "EuroTruckJoint", "_ConfigurableJoint": "~", "trailer": "~"}] if systems.on("missions") else [])),
         obj("Wheels", children=wheels),

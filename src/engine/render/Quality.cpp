@@ -1,5 +1,6 @@
 // The quality levels and the level chosen for the next scene.
 #include <algorithm>
+#include <thread>
 
 #include "engine/render/QualityProfile.h"
 #include "platform/Log.h"
@@ -38,6 +39,11 @@ const std::vector<std::string>& names() {
 }
 
 int level() { return engine::gLevel; }
+
+int suggestedLevel() {
+    constexpr int kMedium = 1, kHigh = 2;
+    return std::thread::hardware_concurrency() >= 4 ? kHigh : kMedium;
+}
 
 void setLevel(int requested) {
     int count = engine::qualityLevelCount();

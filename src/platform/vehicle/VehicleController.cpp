@@ -43,6 +43,8 @@ void VehicleController::describe(Describer<VehicleController>& d) {
     d.field("handling", &VehicleController::handling);
     d.field("brakeTorque", &VehicleController::brakeTorque);
     d.field("handbrakeTorque", &VehicleController::handbrakeTorque);
+    d.field("steerSpeed", &VehicleController::steerSpeed);
+    d.field("steerReturnSpeed", &VehicleController::steerReturnSpeed);
     d.field("wheels", &VehicleController::wheels);
     d.field("overturnTime", &VehicleController::overturnTime);
     d.field("onOverturned", &VehicleController::onOverturned);
@@ -121,7 +123,17 @@ void VehicleController::readPlayer() {
         }
     }
     throttleInput = std::clamp(throttle, -1.0f, 1.0f);
-    steerInput = std::clamp(steer, -1.0f, 1.0f);
+    steer = std::clamp(steer, -1.0f, 1.0f);
+    if (override_.on) {
+        steerInput = steer;  // the autopilot steers as it decides, without a driver's hands
+    } else {
+        // Toward the centre (let go, or turning the other way) at the return pace.
+        const bool returning = std::abs(steer) < std::abs(steerInput) || steer * steerInput < 0;
+        const float rate = returning ? steerReturnSpeed : steerSpeed;
+        const float step = std::max(rate, 0.0f) * Time::deltaTime();
+        const float gap = steer - steerInput;
+        steerInput = std::abs(gap) <= step ? steer : steerInput + std::copysign(step, gap);
+    }
     driverBrake_ = brake;
 }
 

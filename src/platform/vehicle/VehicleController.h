@@ -50,6 +50,11 @@ public:
     float handling = 35;        // steer angle at standstill, degrees
     float brakeTorque = 3000;   // per wheel at full brake
     float handbrakeTorque = 5000;
+    // How fast the driver's steering turns toward what is asked, and back to the centre when
+    // let go, in full locks per second: every device (keys, pedal buttons, the wheel, tilt, a
+    // stick) turns the wheels at a pace a driver could, and they come back straight by themselves.
+    float steerSpeed = 3;
+    float steerReturnSpeed = 5;
     Array<VehicleWheel> wheels;  // found on the child objects when empty
 
     // Overturn report.
