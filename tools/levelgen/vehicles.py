@@ -100,6 +100,15 @@ def body_model(v):
     ]
 
 
+def paint(v):
+    """The paint the player chose for this coach in the garage (saved under its key), worn on
+    the hull; the garage offers the coach's own colour first, then the shared paints."""
+    if "paintKey" not in v:
+        return None
+    return [{"type": "ChangeMaterialOfTruck", "TruckMaterial": "./Hull", "paintKey": v["paintKey"],
+             "Trucktextues": [v["color"]] + [p["color"] for p in v.get("paints", [])]}]
+
+
 BOARD_PATH = "WayPoints/Board"
 REVERSE_PATH = "WayPoints/BoardReverse"
 EXIT_PATH = "WayPoints/Exit"
@@ -221,7 +230,7 @@ def coach(v, levels):
          "power": v["power"], "handling": v["handling"], "brakeTorque": v["brakeTorque"],
          "handbrakeTorque": v["handbrakeTorque"], "wheels": wheel_refs},
     ] + mission_parts(v), children=[
-        obj("Body", children=[obj("Seats", children=seats(v))] + body_model(v)),
+        obj("Body", components=paint(v), children=[obj("Seats", children=seats(v))] + body_model(v)),
         obj("Wheels", children=wheels),
         obj("Hitch", tag="Joint_01", position=[0, 0.9, -L / 2 - HITCH_GAP],
             components=[box_collider([0.6, 0.6, 0.6], trigger=True)],
