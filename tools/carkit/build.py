@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Builds assets/scenes/carKit.json: the stand-alone kit car on a test ground with cones,
-ramps and walls, its three camera anchors, the driver's hands and the help box.
+ramps and walls, its three camera anchors, the driver's hands, the help box and a button back
+to the menus.
 
     python3 tools/carkit/build.py          # writes the scene
     python3 tools/carkit/build.py --check  # exits 1 when the committed scene differs
@@ -161,6 +162,27 @@ def test_ground():
                 {"type": "MeshRenderer", "mesh": "box", "material": {"color": "#4a4c52", "pattern": "road"}}])] + cones + walls
 
 
+def menu_canvas():
+    """A way back from the kit: the button switches on ToTitle, which opens the title screen
+    (scene 1), and the title screen goes on to the main menu."""
+    def rect(anchor, pos, size, stretch=False):
+        return {"type": "RectTransform", "anchorMin": [0, 0] if stretch else anchor,
+                "anchorMax": [1, 1] if stretch else anchor, "pivot": [0.5, 0.5],
+                "anchoredPosition": pos, "sizeDelta": size}
+    button = obj("MenuButton", components=[
+        rect([1, 1], [-100, -40], [160, 50]), {"type": "Image", "color": "#e0e0e0"},
+        {"type": "Button", "onClick": [{"target": "SettingController", "op": "PlayOnButtonPress"},
+                                       {"target": "Canvas/ToTitle", "op": "setActive", "arg": True}]}],
+        children=[obj("Text", components=[rect([0, 0], [0, 0], [0, 0], stretch=True),
+                                          {"type": "Text", "text": "Menu", "fontSize": 24, "color": "#1a1a1a",
+                                           "alignment": 3}])])
+    to_title = obj("ToTitle", active=False, components=[
+        rect([0, 0], [0, 0], [0, 0], stretch=True), {"type": "Image", "color": "#000000"},
+        {"type": "SceenChange"}])
+    return obj("Canvas", components=[{"type": "Canvas", "referenceResolution": [1280, 720]}],
+               children=[button, to_title])
+
+
 def scene():
     return {"name": "carKit", "objects": [
         obj("Main Camera", [0, 3, -27], [12, 0, 0], tag="MainCamera", components=[
@@ -169,6 +191,7 @@ def scene():
         *test_ground(),
         kit_car(),
         obj("Help", components=[{"type": "help"}]),
+        menu_canvas(),
         # The menu's "Sound" setting holds here too.
         obj("SettingController", components=[
             {"type": "AudioSource", "playOnAwake": False},

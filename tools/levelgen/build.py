@@ -47,7 +47,11 @@ def document(top_key, body, name=None):
 
 def load(assets):
     with open(os.path.join(assets, "levels", "vehicles.json")) as f:
-        fleet = json.load(f)["vehicles"]
+        doc = json.load(f)
+    fleet = doc["vehicles"]
+    for i, v in enumerate(fleet):
+        v["paintKey"] = f"CoachPaint{i}"
+        v["paints"] = doc.get("paints", [])
     descs = []
     for i in range(LEVEL_COUNT):
         with open(os.path.join(assets, "levels", f"level{i + 1:02d}.json")) as f:

@@ -100,6 +100,15 @@ def body_model(v):
     ]
 
 
+def paint(v):
+    """The paint the player chose for this coach in the garage (saved under its key), worn on
+    the hull; the garage offers the coach's own colour first, then the shared paints."""
+    if "paintKey" not in v:
+        return None
+    return [{"type": "ChangeMaterialOfTruck", "TruckMaterial": "./Hull", "paintKey": v["paintKey"],
+             "Trucktextues": [v["color"]] + [p["color"] for p in v.get("paints", [])]}]
+
+
 BOARD_PATH = "WayPoints/Board"
 REVERSE_PATH = "WayPoints/BoardReverse"
 EXIT_PATH = "WayPoints/Exit"
@@ -157,8 +166,28 @@ def stop_canvas():
                         ui.label("Label", "Door", (0, -66), (120, 32), font=24)]
     hint = ui.label("DoorHint", "Press Door to let the passengers on and off", (0, 90), (900, 50),
                     font=30, anchor=(0.5, 0), color="#ffd21a")
+    # The hint has done its job once the player has pressed Door; the boarding note lights
+    # when a passenger steps in at the door (DoorSensor) and goes out when the door opens at
+    # the next stop.
+    hint["components"].append({"type": "HIDEME"})
+    aboard = ui.label("AboardNote", "Passengers are boarding", (0, 150), (900, 50), font=28,
+                      anchor=(0.5, 0), active=False)
+    aboard["components"].append({"type": "fade"})
+    if systems.on("missions"):
+        next(c for c in door["components"] if c["type"] == "Button")["onClick"] += [
+            {"target": "ActionCamera/StopCanvas/DoorHint", "op": "hideMe", "type": "HIDEME"},
+            {"target": "ActionCamera/StopCanvas/AboardNote", "op": "fadeOut", "type": "fade"}]
     return obj("StopCanvas", components=[{"type": "Canvas", "sortingOrder": 1}, ui.rect(stretch=True)],
-               children=[door, hint])
+               children=[door, hint, aboard])
+
+
+def door_sensor(v):
+    """A trigger just inside the door: a boarding passenger ("pick") walking in lights the
+    stop's boarding note."""
+    W = v["width"]
+    return obj("DoorSensor", position=[W / 2 - 0.4, FLOOR, door_z(v)], components=[
+        box_collider([0.8, 2.0, 1.2], center=[0, 1.0, 0], trigger=True),
+        {"type": "activeTheFader", "fader": "ActionCamera/StopCanvas/AboardNote", "myTag": "pick"}])
 
 
 def cargo_sets(v, levels):
@@ -230,7 +259,7 @@ def coach(v, levels):
          "power": v["power"], "handling": v["handling"], "brakeTorque": v["brakeTorque"],
          "handbrakeTorque": v["handbrakeTorque"], "wheels": wheel_refs},
     ] + crash_counter() + mission_parts(v), children=[
-        obj("Body", children=[obj("Seats", children=seats(v))] + body_model(v)),
+        obj("Body", components=paint(v), children=[obj("Seats", children=seats(v))] + body_model(v) + [door_sensor(v)]),
         obj("Wheels", children=wheels),
         obj("Hitch", tag="Joint_01", position=[0, 0.9, -L / 2 - HITCH_GAP],
             components=[box_collider([0.6, 0.6, 0.6], trigger=True)],

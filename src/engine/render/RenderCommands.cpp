@@ -3,6 +3,9 @@
 //                                drawn off-screen on demand
 //   expect pixel U V COLOUR      the frame's colour at U, V (0 to 1 from the top-left) is
 //                                within 0.3 a channel of COLOUR ("#rrggbb")
+//   expect material TARGET COLOUR
+//                                the colour TARGET's mesh renderer shows (main colour times
+//                                tint), to the nearest of 255 steps a channel
 //   expect pixelof TARGET X Y Z COLOUR
 //                                the same where the drawing camera sees the point X Y Z of
 //                                TARGET's own space (0 0 0 its origin); fails when that point
@@ -107,8 +110,28 @@ CommandResult comparePixel(ScriptContext& ctx, float u, float v, const int want[
     return {true, !close, fmt::format("{} is #{:02x}{:02x}{:02x}, expected {}", where, p[0], p[1], p[2], wanted)};
 }
 
+CommandResult expectMaterial(ScriptContext&, const std::vector<std::string>& args) {
+    int want[3];
+    if (args.size() != 2 || !parseHexColour(unquote(args[1]), want))
+        return {false, false, "expect material TARGET \"#rrggbb\""};
+    std::string error;
+    GameObject* target = resolveTarget(args[0], error);
+    if (!target) return {false, false, error};
+    auto* renderer = target->getComponent<MeshRenderer>();
+    if (!renderer) return {false, false, fmt::format("expect material: {} has no MeshRenderer", args[0])};
+    const Color m = renderer->material.color, tint = renderer->material.tintColor;
+    const Color c{m.r * tint.r, m.g * tint.g, m.b * tint.b, 1};
+    const int got[3] = {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
+                        static_cast<int>(std::lround(c.b * 255))};
+    bool same = true;
+    for (int i = 0; i < 3; ++i) same = same && std::abs(got[i] - want[i]) <= 1;
+    return {true, !same,
+            fmt::format("{} shows #{:02x}{:02x}{:02x}, expected {}", args[0], got[0], got[1], got[2], unquote(args[1]))};
+}
+
 [[maybe_unused]] const bool kScreenshot = registerScriptCommand("screenshot", screenshot);
 [[maybe_unused]] const bool kPixel = registerScriptExpectation("pixel", 3, expectPixel);
+[[maybe_unused]] const bool kMaterial = registerScriptExpectation("material", 2, expectMaterial);
 [[maybe_unused]] const bool kPixelOf = registerScriptExpectation("pixelof", 5, expectPixelOf);
 
 }  // namespace
