@@ -379,8 +379,10 @@ TEST_F(AdsWorld, OfflineNothingLoadsAndTheNetworksFillAgainWhenTheConnectionRetu
     seconds(0.3f);
     int banners = 0;
     for (const auto& v : sim().overlays()) banners += v.kind == hb::ads::OverlayKind::Banner;
-    EXPECT_EQ(banners, 2);  // the Facebook banner of start-up and the Google banner
-    EXPECT_TRUE(logged("Banner loaded"));
+    // One bottom banner at a time: the Google banner asked for offline took the place of the
+    // Facebook banner of start-up, and it fills by itself once the connection is back.
+    EXPECT_EQ(banners, 1);
+    EXPECT_TRUE(logged("HandleAdLoaded event received."));
     EXPECT_TRUE(m.ShowReelAds());
     // Google's rewarded video and Facebook's interstitial load again on the next request.
     EXPECT_FALSE(m.ShowAdmobRewardedVideo());
