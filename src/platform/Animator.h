@@ -65,6 +65,11 @@ public:
     }
     // How far the current state has played: 1 is its whole length (0 for a holding pose).
     float normalizedTime() const;
+    // Seconds the current state has played (held at its length unless it loops), and whether
+    // it starts over (a state that is not declared does): a model's clip of the state's name
+    // plays by these.
+    float stateTime() const { return stateTime_; }
+    bool currentLoops() const;
 
     // ---- inverse kinematics (only inside onAnimatorIK) ----
     void setIKPosition(AvatarIKGoal goal, Vec3 position);
