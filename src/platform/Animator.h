@@ -70,6 +70,8 @@ public:
     // plays by these.
     float stateTime() const { return stateTime_; }
     bool currentLoops() const;
+    // The current state as declared, or nullptr when it is not.
+    const AnimatorState* currentDeclared() const { return state(current_); }
 
     // ---- inverse kinematics (only inside onAnimatorIK) ----
     void setIKPosition(AvatarIKGoal goal, Vec3 position);

@@ -181,14 +181,19 @@ TEST_F(ModelDrawing, ASkinnedFigureTakesThePoseOfItsAnimatorsState) {
            f.node("Arm", {0, 0, 0}, f.mesh("Arm", {arm}), root));
     const float s = std::sin(glm::radians(45.0f)), c = std::cos(glm::radians(45.0f));
     f.clip("wave", elbow, "rotation", {0, 1}, {0, 0, 0, 1, 0, 0, s, c});
+    f.clip("upright", elbow, "rotation", {0, 1}, {0, 0, 0, 1, 0, 0, 0, 1});
     auto& figure = draw("Passenger", f.write("figure.glb"), "", {0, 0, 0});
     figure.material.unlit = true;
     auto& animator = figure.gameObject().addComponent<Animator>();
-    AnimatorState idle, wave;
+    AnimatorState idle, wave, greet;
     idle.name = "idle";
     wave.name = "wave";
     wave.length = 1;
-    animator.states = {idle, wave};
+    // A state may name its clip, and a clip to play once before it.
+    greet.name = "greet";
+    greet.leadIn = "wave";
+    greet.clip = "upright";
+    animator.states = {idle, wave, greet};
 
     const Vec3 raised{0, 1.8f, 0}, bent{0.8f, 1.05f, 0};
     animator.play("idle");  // no clip of that name: at rest, upright
@@ -201,6 +206,13 @@ TEST_F(ModelDrawing, ASkinnedFigureTakesThePoseOfItsAnimatorsState) {
     EXPECT_FALSE(reddish(at(waving, raised)));
     EXPECT_TRUE(reddish(at(waving, bent)));
     EXPECT_TRUE(reddish(at(waving, {0, 0.5f, 0})));  // the lower bone stays
+    animator.play("greet");
+    animator.advance(0.98f);
+    EXPECT_TRUE(reddish(at(frame(), bent)));  // the lead-in, nearly done
+    animator.advance(1.5f);
+    Image after = frame();
+    EXPECT_TRUE(reddish(at(after, raised)));  // then the state's own clip
+    EXPECT_FALSE(reddish(at(after, bent)));
 }
 
 TEST_F(ModelDrawing, PaintOnASurfaceNeverFlickersThroughIt) {

@@ -97,10 +97,18 @@ std::vector<Mat4> poseOf(const ModelUse& use) {
     if (model.clips.empty()) return model.rest;
     Animator* animator = use.renderer->getComponentInParent<Animator>();
     if (!animator || !animator->isActiveAndEnabled()) return model.rest;
-    const ModelClip* clip = model.findClip(animator->currentState());
+    const AnimatorState* declared = animator->currentDeclared();
+    const std::string state = animator->currentState();
+    float t = std::max(animator->stateTime(), 0.0f);
+    // A lead-in clip plays once from the state's start, then the state's own clip.
+    if (declared && !declared->leadIn.empty())
+        if (const ModelClip* lead = model.findClip(declared->leadIn)) {
+            if (t < lead->duration) return model.globalPose(lead, t);
+            t -= lead->duration;
+        }
+    const ModelClip* clip = model.findClip(declared && !declared->clip.empty() ? declared->clip : state);
     if (!clip) return model.rest;
-    float t = animator->stateTime();
-    if (clip->duration > 0 && animator->currentLoops()) t = std::fmod(std::max(t, 0.0f), clip->duration);
+    if (clip->duration > 0 && animator->currentLoops()) t = std::fmod(t, clip->duration);
     return model.globalPose(clip, t);
 }
 
