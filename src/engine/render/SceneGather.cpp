@@ -224,8 +224,9 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
         const std::set<int>& others = taken[{use.top, use.model.get()}];
         MeshRenderer& renderer = *use.renderer;
         const Mat4 objectWorld = renderer.transform().localToWorld();
-        // The drawn node sits at the object: the model is seen from that node's frame.
-        const Mat4 frame = objectWorld * (use.node >= 0 ? glm::inverse(pose[static_cast<std::size_t>(use.node)]) : Mat4(1));
+        // The drawn node, at rest, sits at the object: the model is seen from that node's frame,
+        // and a clip moving the node (a door swinging open) shows as motion from there.
+        const Mat4 frame = objectWorld * (use.node >= 0 ? glm::inverse(model.rest[static_cast<std::size_t>(use.node)]) : Mat4(1));
         const Material& mat = renderer.material;
         const Vec4 tint = colorOf(mat);
         const Vec3 scale = renderer.transform().lossyScale();
