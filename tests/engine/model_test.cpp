@@ -214,6 +214,14 @@ TEST(ModelFaults, BrokenModelsAreRefusedWithTheFileAndTheFaultNamed) {
              return f.write("index.glb");
          },
          "index 99 beyond its 24 vertices"},
+        {"an accessor longer than its buffer",
+         [] {
+             GltfFixture f;
+             f.node("Box", {0, 0, 0}, f.mesh("Long", {GltfFixture::box({0, 0, 0}, {1, 1, 1})}));
+             f.m.accessors[0].count = 100000;
+             return f.write("long.glb");
+         },
+         "runs past the end of its buffer"},
         {"too many bones",
          [] {
              GltfFixture f;

@@ -168,6 +168,8 @@ bool readPrimitive(const tinygltf::Model& src, const tinygltf::Primitive& p, Rea
     const int joint = attribute(p, "JOINTS_0"), weight = attribute(p, "WEIGHTS_0");
     if (normal >= 0 && (!sameCount(normal, "NORMAL") || !read.floats(normal, 3, normals, where.c_str()))) return false;
     if (color >= 0) {
+        if (static_cast<std::size_t>(color) >= src.accessors.size())
+            return read.fail(fmt::format("{}: COLOR_0 names no accessor", where));
         const int parts = src.accessors[static_cast<std::size_t>(color)].type == TINYGLTF_TYPE_VEC4 ? 4 : 3;
         if (!sameCount(color, "COLOR_0") || !read.floats(color, parts, colors, where.c_str())) return false;
         if (parts == 4)  // the alpha of vertex colours is not used

@@ -72,9 +72,13 @@ struct ModelUse {
 std::vector<ModelUse> modelUses(const std::vector<MeshRenderer*>& renderers) {
     std::vector<ModelUse> uses;
     static std::set<std::string> reported;
+    // Each file is asked for once a frame, however many renderers share it.
+    std::map<std::string, std::pair<std::shared_ptr<const Model>, std::string>> files;
     for (MeshRenderer* r : renderers) {
-        std::string error;
-        auto model = cachedModel(modelFile(World::current().assetRoot(), r->model), error);
+        auto [entry, fresh] = files.try_emplace(r->model);
+        if (fresh) entry->second.first = cachedModel(modelFile(World::current().assetRoot(), r->model), entry->second.second);
+        std::string error = entry->second.second;
+        auto model = entry->second.first;
         int node = -1;
         if (model && !r->node.empty() && (node = model->findNode(r->node)) < 0)
             error = fmt::format("model \"{}\" has no node \"{}\"", r->model, r->node);
