@@ -141,8 +141,10 @@ TEST_F(ModelDrawing, EachNodeIsDrawnOnceAtTheObjectThatNamesIt) {
     const int grey = f.material("Body", {0.5f, 0.5f, 0.5f, 1});
     const int red = f.material("Tyre", {1, 0, 0, 1});
     const int body = f.node("Body", {0, 0, 0}, f.mesh("Body", {GltfFixture::box({-1, 0, -1}, {1, 1, 1}, grey)}));
-    f.node("Wheel_FL", {0, 1.8f, 0}, f.mesh("Wheel", {GltfFixture::box({-0.4f, -0.4f, -0.4f}, {0.4f, 0.4f, 0.4f}, red)}),
-           body);
+    const int wheelNode = f.node("Wheel_FL", {0, 1.8f, 0},
+                                 f.mesh("Wheel", {GltfFixture::box({-0.4f, -0.4f, -0.4f}, {0.4f, 0.4f, 0.4f}, red)}), body);
+    // A clip sliding the wheel a metre toward glTF -X (the game's +X), as a door swings open.
+    f.clip("open", wheelNode, "translation", {0, 1}, {0, 1.8f, 0, -1, 1.8f, 0});
     const std::string path = f.write("attached.glb");
     auto& coach = draw("Coach", path, "Body", {0, 0, 0});
     coach.material.unlit = true;
@@ -155,6 +157,13 @@ TEST_F(ModelDrawing, EachNodeIsDrawnOnceAtTheObjectThatNamesIt) {
     EXPECT_TRUE(reddish(at(image, {2.2f, 0.6f, 0})));
     EXPECT_FALSE(reddish(at(image, {0, 1.8f, 0})));
     EXPECT_FALSE(reddish(at(image, {0, 0.5f, -1})));  // the body, grey
+    // The clip of the wheel object's animator state moves the wheel from where it stands.
+    auto& animator = wheel.gameObject().addComponent<Animator>();
+    animator.play("open");
+    animator.advance(0.999f);
+    Image opened = frame();
+    EXPECT_TRUE(reddish(at(opened, {3.2f, 0.6f, 0})));
+    EXPECT_FALSE(reddish(at(opened, {2.0f, 0.6f, 0})));
 }
 
 TEST_F(ModelDrawing, ASkinnedFigureTakesThePoseOfItsAnimatorsState) {
