@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libbullet-dev libsdl2-dev libimgui-dev libopenal-dev libsqlite3-dev
   nlohmann-json3-dev libglm-dev libcli11-dev libspdlog-dev libfmt-dev libepoxy-dev
-  libpng-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libpng-dev libstb-dev libtinygltf-dev libgtest-dev libgmock-dev libbenchmark-dev
   libegl-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth fonts-dejavu-core
   libx11-dev libxtst-dev
   python3

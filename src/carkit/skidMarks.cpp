@@ -72,6 +72,7 @@ void skidMarks::SkidMesh() {
     mesh->markChanged();
     filter.mesh = mesh;
     renderer.material = skidMaterial;
+    renderer.material.decal = true;  // painted on the road: never flickers through it
     mark.addComponent<destroyAfter>();
 }
 

@@ -3,12 +3,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/FieldCodec.h"
+#include "engine/model/Model.h"
+#include "platform/Render.h"
 #include "platform/Log.h"
 
 namespace hb::engine {
@@ -420,6 +423,29 @@ struct Build {
             void* self = p.component->typeInfo()->self(p.component);
             if (!assignJson(p.field->address(self), *p.field->type, p.value, &resolver, err))
                 fail(p.file, p.where, fmt::format("{}.{}: {}", p.component->typeName(), p.field->name, err));
+        }
+        checkModels();
+    }
+
+    // Every model a renderer names must read, and have the node it draws.
+    void checkModels() {
+        std::set<MeshRenderer*> seen;
+        for (auto& p : pending) {
+            auto* r = dynamic_cast<MeshRenderer*>(p.component);
+            if (!r || !seen.insert(r).second) continue;
+            if (r->model.empty()) {
+                if (!r->node.empty())
+                    fail(p.file, p.where, fmt::format("MeshRenderer.node: \"{}\" names no model", r->node));
+                continue;
+            }
+            std::string err;
+            auto model = cachedModel(modelFile(world.assetRoot(), r->model), err);
+            if (!model) {
+                fail(p.file, p.where, fmt::format("MeshRenderer.model: {}", err));
+            } else if (!r->node.empty() && model->findNode(r->node) < 0) {
+                fail(p.file, p.where, fmt::format("MeshRenderer.node: model \"{}\" has no node \"{}\"",
+                                                   r->model, r->node));
+            }
         }
     }
 };

@@ -167,6 +167,11 @@ float Animator::normalizedTime() const {
     return s && s->length > 0 ? stateTime_ / s->length : 0;
 }
 
+bool Animator::currentLoops() const {
+    const AnimatorState* s = state(current_);
+    return !s || s->loop;
+}
+
 bool Animator::holds(const AnimatorTransition& t, bool fromAnyState) const {
     if (fromAnyState && t.to == current_) return false;  // would restart the state every frame
     if (t.conditions.empty() && !t.hasExitTime) return false;

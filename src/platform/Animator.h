@@ -65,6 +65,13 @@ public:
     }
     // How far the current state has played: 1 is its whole length (0 for a holding pose).
     float normalizedTime() const;
+    // Seconds the current state has played (held at its length unless it loops), and whether
+    // it starts over (a state that is not declared does): a model's clip of the state's name
+    // plays by these.
+    float stateTime() const { return stateTime_; }
+    bool currentLoops() const;
+    // The current state as declared, or nullptr when it is not.
+    const AnimatorState* currentDeclared() const { return state(current_); }
 
     // ---- inverse kinematics (only inside onAnimatorIK) ----
     void setIKPosition(AvatarIKGoal goal, Vec3 position);

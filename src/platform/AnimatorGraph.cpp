@@ -29,6 +29,8 @@ void AnimatorState::describe(Describer<AnimatorState>& d) {
     d.field("length", &AnimatorState::length);
     d.field("loop", &AnimatorState::loop);
     d.field("transitions", &AnimatorState::transitions);
+    d.field("clip", &AnimatorState::clip);
+    d.field("leadIn", &AnimatorState::leadIn);
 }
 HB_RECORD(AnimatorState);
 

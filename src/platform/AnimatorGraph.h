@@ -41,12 +41,17 @@ struct AnimatorTransition {
     static void describe(Describer<AnimatorTransition>& d);
 };
 
-// A named state; `length` in seconds (0 for a pose that holds), `loop` to start over.
+// A named state; `length` in seconds (0 for a pose that holds), `loop` to start over. On a
+// model, the state plays the model's clip named `clip` (empty: the state's own name), after
+// playing `leadIn` once from the state's start when it is given (sitting down before sitting:
+// {"name": "sit", "leadIn": "sitdown"}).
 struct AnimatorState {
     std::string name;
     float length = 0;
     bool loop = false;
     Array<AnimatorTransition> transitions;
+    std::string clip;
+    std::string leadIn;
     static void describe(Describer<AnimatorState>& d);
 };
 

@@ -32,6 +32,7 @@ void Material::describe(Describer<Material>& d) {
     d.field("tintColor", &Material::tintColor);
     d.field("unlit", &Material::unlit);
     d.field("pattern", &Material::pattern);
+    d.field("decal", &Material::decal);
 }
 HB_RECORD(Material);
 
@@ -67,6 +68,8 @@ void MeshRenderer::describe(Describer<MeshRenderer>& d) {
     d.field("mesh", &MeshRenderer::mesh);
     d.field("material", &MeshRenderer::material);
     d.field("castShadows", &MeshRenderer::castShadows);
+    d.field("model", &MeshRenderer::model);
+    d.field("node", &MeshRenderer::node);
 }
 HB_COMPONENT(MeshRenderer);
 

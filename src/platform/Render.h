@@ -14,6 +14,16 @@
 //   "wheel"      tyre with hub, diameter 1, width 0.4, axle along X
 //   "chevron"    flat V in XZ pointing along +Z, 1 x 1, 0.1 thick
 //   "cone"       traffic cone on a square foot, 1 high, 1 across the foot
+//
+// Or it draws part of a model made by the art pipeline: `model` names the .glb file from the
+// assets folder ("models/coaches/p1.glb") and `node` the node whose meshes (with those of its
+// child nodes) it draws, in the node's own frame at the object; an empty `node` draws the whole
+// model. Child nodes that another renderer of the same model under the same top object names
+// are left to that renderer, so a coach's body and its wheels, door and needles are drawn once
+// each, every part at the object the game moves. A skinned model is posed by the Animator on its
+// object or above: the clip named like the animator's current state plays (walk, idle, sitdown,
+// sit), at rest when there is none. A scene naming a model that cannot be read, or a node the
+// model does not have, is refused like any other broken scene.
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +43,9 @@ struct Material {
     // "" plain, "grid" one-metre tiles in world space (ground), "road" asphalt with dashes
     // along local Z.
     std::string pattern;
+    // Lies painted on another surface (stripes, bay markings, skid marks, road lines): drawn
+    // pulled toward the camera so it never flickers through the surface under it.
+    bool decal = false;
 
     // Named colour properties: "_Color" is the main colour, "_TintColor" the tint; other names
     // are kept and read back but do not change the look.
@@ -75,6 +88,8 @@ public:
     std::string mesh = "box";
     Material material;
     bool castShadows = true;
+    std::string model;  // .glb file from the assets folder; empty draws the built-in `mesh`
+    std::string node;   // the model's node drawn; empty for the whole model
 
     static const std::vector<std::string>& builtInMeshes();
     static void describe(Describer<MeshRenderer>& d);

@@ -12,6 +12,7 @@
 using hb::engine::Batch;
 using hb::engine::DrawItem;
 using hb::engine::GpuMesh;
+using hb::engine::GpuTexture;
 using hb::engine::InstanceData;
 using hb::engine::makeBatches;
 
@@ -98,6 +99,39 @@ TEST(InstanceBatches, NormalsOfAStretchedCopyStayAtRightAngles) {
     // The inverse transpose shrinks x where the model stretches it.
     EXPECT_FLOAT_EQ(instances[0].normalMatrix[0], 0.25f);
     EXPECT_FLOAT_EQ(instances[0].normalMatrix[4], 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Copies of one model part share a draw while they share its picture and paint layer; each
+// skinned copy carries bones of its own and is drawn alone; each copy keeps its own glow.
+TEST(InstanceBatches, ModelPartsMergeByTextureAndDecalAndSkinnedCopiesStayApart) {
+    GpuTexture brick, asphalt;  // never uploaded: only their addresses are compared
+    auto part = [&](float x, const GpuTexture* texture, bool decal = false, int bones = -1) {
+        DrawItem d = item(box, x);
+        d.texture = texture;
+        d.decal = decal;
+        d.bones = bones;
+        d.emissive = {x, 0, 0};
+        return d;
+    };
+    const std::vector<DrawItem> items = {part(1, &brick), part(2, &asphalt), part(3, &brick),
+                                         part(4, &brick, true), part(5, nullptr, false, 0),
+                                         part(6, nullptr, false, 1), part(7, &brick)};
+    std::vector<InstanceData> instances;
+    const auto batches = makeBatches(items, false, instances);
+    ASSERT_EQ(batches.size(), 5u);
+    EXPECT_EQ(batches[0].texture, &brick);
+    EXPECT_EQ(batches[0].count, 3);  // the three plain brick copies in one draw
+    EXPECT_EQ(batches[1].texture, &asphalt);
+    EXPECT_TRUE(batches[2].decal);
+    EXPECT_EQ(batches[3].bones, 0);
+    EXPECT_EQ(batches[3].count, 1);
+    EXPECT_EQ(batches[4].bones, 1);
+    ASSERT_EQ(instances.size(), items.size());
+    EXPECT_FLOAT_EQ(instances[static_cast<std::size_t>(batches[0].first + 2)].emissive[0], 7);
 }
 
 }  // namespace

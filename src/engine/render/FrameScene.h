@@ -8,6 +8,7 @@
 namespace hb::engine {
 
 class GpuMesh;
+class GpuTexture;
 
 struct DrawItem {
     const GpuMesh* mesh = nullptr;
@@ -17,6 +18,10 @@ struct DrawItem {
     int pattern = 0;         // 0 plain, 1 ground grid, 2 road
     bool unlit = false;
     bool castShadows = true;
+    const GpuTexture* texture = nullptr;  // base colour picture, multiplied in
+    Vec3 emissive{0, 0, 0};               // glow added after the light
+    bool decal = false;                   // drawn pulled toward the camera, over what it lies on
+    int bones = -1;                       // skinned: index into FrameScene::bonePalettes
     float distance = 0;      // from the camera, for sorting see-through items
     float order = 0;         // drawing order of solid items: near first, ground and roads last
 };
@@ -59,6 +64,8 @@ struct FrameScene {
     float fogEnd = 450;
 
     std::vector<Puff> puffs;
+    // One set of bone matrices per skinned item (each moves its mesh in the item's frame).
+    std::vector<std::vector<Mat4>> bonePalettes;
 
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;

@@ -1,5 +1,6 @@
 #pragma once
-// A mesh uploaded to the graphics card: vertex array, vertex and index buffers.
+// A mesh uploaded to the graphics card (vertex array, vertex and index buffers), and a
+// texture with its mipmaps.
 #include <cstdint>
 
 #include "engine/render/MeshData.h"
@@ -21,11 +22,29 @@ public:
     void drawBound(int instances) const;
     float boundingRadius() const { return radius_; }
     bool empty() const { return count_ == 0; }
+    // Whether it carries bones and weights (drawn by the skinned programs).
+    bool skinned() const { return skinned_; }
 
 private:
-    unsigned vao_ = 0, vbo_ = 0, ebo_ = 0;
+    unsigned vao_ = 0, vbo_ = 0, ebo_ = 0, skinVbo_ = 0;
+    bool skinned_ = false;
     int count_ = 0;
     float radius_ = 0;
+};
+
+class GpuTexture {
+public:
+    GpuTexture() = default;
+    ~GpuTexture();
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+
+    // Rows of RGBA bytes, the first row at texture coordinate v = 0; builds the mipmaps.
+    void upload(int width, int height, const std::uint8_t* rgba);
+    void bind(int unit) const;
+
+private:
+    unsigned id_ = 0;
 };
 
 }  // namespace hb::engine

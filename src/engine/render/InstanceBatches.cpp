@@ -24,6 +24,9 @@ InstanceData instanceOf(const DrawItem& item) {
     d.scaleUnlit[1] = item.scale.y;
     d.scaleUnlit[2] = item.scale.z;
     d.scaleUnlit[3] = item.unlit ? 1.0f : 0.0f;
+    d.emissive[0] = item.emissive.r;
+    d.emissive[1] = item.emissive.g;
+    d.emissive[2] = item.emissive.b;
     return d;
 }
 
@@ -33,11 +36,12 @@ bool mirrors(const DrawItem& item) { return glm::determinant(glm::mat3(item.mode
 
 std::vector<Batch> makeBatches(const std::vector<DrawItem>& items, bool keepOrder,
                                std::vector<InstanceData>& instances) {
-    using Key = std::tuple<const GpuMesh*, int, bool>;
+    // Skinned copies each carry their own bones, so their key never matches another's.
+    using Key = std::tuple<const GpuMesh*, int, bool, const GpuTexture*, bool, int>;
     std::vector<std::pair<Key, std::vector<const DrawItem*>>> runs;
     std::map<Key, std::size_t> runOf;  // when merging: the run each key goes to
     for (const DrawItem& item : items) {
-        const Key key{item.mesh, item.pattern, mirrors(item)};
+        const Key key{item.mesh, item.pattern, mirrors(item), item.texture, item.decal, item.bones};
         std::size_t at = runs.size();
         if (keepOrder) {
             if (!runs.empty() && runs.back().first == key) at = runs.size() - 1;
@@ -52,7 +56,7 @@ std::vector<Batch> makeBatches(const std::vector<DrawItem>& items, bool keepOrde
     batches.reserve(runs.size());
     for (const auto& [key, members] : runs) {
         Batch batch;
-        std::tie(batch.mesh, batch.pattern, batch.mirrored) = key;
+        std::tie(batch.mesh, batch.pattern, batch.mirrored, batch.texture, batch.decal, batch.bones) = key;
         batch.first = static_cast<int>(instances.size());
         batch.count = static_cast<int>(members.size());
         for (const DrawItem* item : members) instances.push_back(instanceOf(*item));
@@ -91,6 +95,7 @@ void InstanceBuffer::draw(const Batch& batch) const {
     columns(7, 3, 3, offsetof(InstanceData, normalMatrix));
     columns(10, 1, 4, offsetof(InstanceData, color));
     columns(11, 1, 4, offsetof(InstanceData, scaleUnlit));
+    columns(12, 1, 4, offsetof(InstanceData, emissive));
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     batch.mesh->drawBound(batch.count);
 }

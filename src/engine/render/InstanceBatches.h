@@ -1,7 +1,7 @@
 #pragma once
 // Draws many copies of a mesh in one call. The software renderer spends as long setting up a
 // draw as shading a small object, so the frame's items are grouped by mesh (and by pattern
-// program and winding) and each group goes out as one instanced draw; each copy's placement,
+// program, texture and winding) and each group goes out as one instanced draw; each copy's placement,
 // colour and scale travel in one buffer filled once a frame.
 #include <vector>
 
@@ -9,12 +9,13 @@
 
 namespace hb::engine {
 
-// What one copy carries to the surface and shadow programs (vertex attributes 3 to 11).
+// What one copy carries to the surface and shadow programs (vertex attributes 3 to 12).
 struct InstanceData {
     float model[16];
     float normalMatrix[9];
     float color[4];
     float scaleUnlit[4];  // the object's scale, and 1 when it ignores the light
+    float emissive[4];    // glow, rgb
 };
 
 // A run of copies of one mesh drawn together.
@@ -22,6 +23,9 @@ struct Batch {
     const GpuMesh* mesh = nullptr;
     int pattern = 0;
     bool mirrored = false;  // a mirroring scale turns the winding round
+    const GpuTexture* texture = nullptr;
+    bool decal = false;
+    int bones = -1;  // a skinned copy, drawn alone with its bone matrices
     int first = 0;          // index of the first copy in the frame's instance data
     int count = 0;
 };
@@ -41,7 +45,7 @@ public:
     InstanceBuffer& operator=(const InstanceBuffer&) = delete;
 
     void upload(const std::vector<InstanceData>& instances);
-    // Draws a batch: its mesh with attributes 3 to 11 read per copy from this buffer.
+    // Draws a batch: its mesh with attributes 3 to 12 read per copy from this buffer.
     void draw(const Batch& batch) const;
 
 private:

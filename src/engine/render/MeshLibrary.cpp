@@ -1,5 +1,6 @@
 #include "engine/render/MeshLibrary.h"
 
+#include "engine/model/Model.h"
 #include "engine/render/Shapes.h"
 #include "platform/Render.h"
 
@@ -32,9 +33,30 @@ const GpuMesh* MeshLibrary::game(const std::shared_ptr<Mesh>& mesh) {
     return entry.gpu->empty() ? nullptr : entry.gpu.get();
 }
 
+const GpuModel& MeshLibrary::model(const std::shared_ptr<const Model>& model) {
+    UploadedModel& entry = models_[model.get()];
+    if (entry.source.lock() == model) return entry.gpu;
+    entry.source = model;
+    entry.gpu = GpuModel{};
+    for (const ModelTexture& t : model->textures) {
+        auto& gpu = entry.gpu.textures.emplace_back(std::make_unique<GpuTexture>());
+        gpu->upload(t.width, t.height, t.rgba.data());
+    }
+    for (const ModelMesh& mesh : model->meshes) {
+        auto& parts = entry.gpu.meshes.emplace_back();
+        for (const ModelPrimitive& p : mesh.primitives) {
+            parts.push_back(std::make_unique<GpuMesh>());
+            parts.back()->upload(p.mesh);
+        }
+    }
+    return entry.gpu;
+}
+
 void MeshLibrary::forgetUnused() {
     for (auto it = game_.begin(); it != game_.end();)
         it = it->second.source.expired() ? game_.erase(it) : std::next(it);
+    for (auto it = models_.begin(); it != models_.end();)
+        it = it->second.source.expired() ? models_.erase(it) : std::next(it);
 }
 
 MeshData toMeshData(const Mesh& mesh) {

@@ -6,12 +6,21 @@
 #include <string>
 
 #include "engine/render/GpuMesh.h"
+#include <vector>
 
 namespace hb {
 class Mesh;
 }
 
 namespace hb::engine {
+
+struct Model;
+
+// A model's meshes and textures on the graphics card.
+struct GpuModel {
+    std::vector<std::vector<std::unique_ptr<GpuMesh>>> meshes;  // [mesh][part]
+    std::vector<std::unique_ptr<GpuTexture>> textures;
+};
 
 class MeshLibrary {
 public:
@@ -20,6 +29,8 @@ public:
     const GpuMesh* builtIn(const std::string& name, bool coarse = false);
     // The game's mesh, uploaded when new or changed since the last frame; nullptr when empty.
     const GpuMesh* game(const std::shared_ptr<Mesh>& mesh);
+    // The model uploaded, once.
+    const GpuModel& model(const std::shared_ptr<const Model>& model);
     // Frees the uploads of meshes the game no longer holds.
     void forgetUnused();
 
@@ -31,6 +42,11 @@ private:
     };
     std::map<std::string, std::unique_ptr<GpuMesh>> builtIn_;
     std::map<const Mesh*, Uploaded> game_;
+    struct UploadedModel {
+        std::weak_ptr<const Model> source;
+        GpuModel gpu;
+    };
+    std::map<const Model*, UploadedModel> models_;
 };
 
 // The game's mesh as triangles to upload; broken indices are left out.

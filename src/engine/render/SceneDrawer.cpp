@@ -18,6 +18,15 @@ const Vec3 kGroundHaze{0.6f, 0.63f, 0.6f};
 const Vec3 kSkyLight{0.62f, 0.74f, 0.92f};
 const Vec3 kGroundLight{0.45f, 0.42f, 0.37f};
 constexpr int kShadowUnit = 1;
+constexpr int kBaseTextureUnit = 2;
+
+// Bone matrices beyond a palette's end stay as they are: every skin is checked on loading to
+// name only bones it has.
+void setBones(Shader& program, const FrameScene& scene, int palette) {
+    if (palette < 0 || static_cast<std::size_t>(palette) >= scene.bonePalettes.size()) return;
+    const auto& bones = scene.bonePalettes[static_cast<std::size_t>(palette)];
+    program.set("uBones[0]", bones.data(), std::min(static_cast<int>(bones.size()), shaders::kBones));
+}
 
 }  // namespace
 
@@ -26,13 +35,19 @@ SceneDrawer::~SceneDrawer() {
 }
 
 bool SceneDrawer::init(std::string& error) {
-    for (int pattern = 0; pattern < kPatterns; ++pattern) {
-        const std::string fragment = shaders::surfaceFragment(pattern);
-        if (!surfaces_[pattern].build("surface", shaders::kSurfaceVertex, fragment.c_str(), error)) return false;
-        surfaces_[pattern].use();
-        surfaces_[pattern].set("uShadowMap", kShadowUnit);
+    for (int variant = 0; variant < kVariants; ++variant) {
+        const bool skinned = variant == kSkinned || variant == kSkinnedTextured;
+        const bool textured = variant == kTextured || variant == kSkinnedTextured;
+        const std::string vertex = shaders::surfaceVertex(skinned, textured);
+        const std::string fragment = shaders::surfaceFragment(variant < kPatterns ? variant : 0, textured);
+        if (!surfaces_[variant].build("surface", vertex.c_str(), fragment.c_str(), error)) return false;
+        surfaces_[variant].use();
+        surfaces_[variant].set("uShadowMap", kShadowUnit);
+        if (textured) surfaces_[variant].set("uBaseTexture", kBaseTextureUnit);
     }
-    if (!shadow_.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
+    const std::string shadowPlain = shaders::shadowVertex(false), shadowSkinned = shaders::shadowVertex(true);
+    if (!shadow_.build("shadow", shadowPlain.c_str(), shaders::kShadowFragment, error) ||
+        !shadowSkinned_.build("shadow", shadowSkinned.c_str(), shaders::kShadowFragment, error) ||
         !sky_.build("sky", shaders::kSkyVertex, shaders::skyFragment().c_str(), error) || !puffs_.init(error))
         return false;
     glGenVertexArrays(1, &emptyVao_);  // the core profile draws nothing without one
@@ -56,7 +71,7 @@ void SceneDrawer::draw(const FrameScene& scene, const QualityProfile& quality, i
     if (useShadows) {
         Vec3 focus = scene.cameraPosition + scene.cameraForward * (quality.shadowExtent * 0.6f);
         shadowMap_.aim(focus, scene.towardSun, quality.shadowExtent);
-        shadowPass(casters);
+        shadowPass(scene, casters);
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
@@ -79,14 +94,30 @@ void SceneDrawer::draw(const FrameScene& scene, const QualityProfile& quality, i
     glDisable(GL_DEPTH_TEST);
 }
 
-void SceneDrawer::shadowPass(const std::vector<Batch>& casters) {
+int SceneDrawer::variantOf(const Batch& batch) {
+    const bool skinned = batch.bones >= 0 && batch.mesh && batch.mesh->skinned();
+    if (skinned) return batch.texture ? kSkinnedTextured : kSkinned;
+    if (batch.texture) return kTextured;
+    return std::clamp(batch.pattern, 0, kPatterns - 1);
+}
+
+void SceneDrawer::shadowPass(const FrameScene& scene, const std::vector<Batch>& casters) {
     shadowMap_.begin();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
-    shadow_.use();
-    shadow_.set("uLightViewProjection", shadowMap_.viewProjection());
-    for (const Batch& batch : casters) instanceBuffer_.draw(batch);
+    for (Shader* program : {&shadow_, &shadowSkinned_}) {
+        program->use();
+        program->set("uLightViewProjection", shadowMap_.viewProjection());
+    }
+    bool skinnedBound = true;
+    for (const Batch& batch : casters) {
+        const bool skinned = batch.bones >= 0 && batch.mesh && batch.mesh->skinned();
+        if (skinned != skinnedBound) (skinned ? shadowSkinned_ : shadow_).use();
+        skinnedBound = skinned;
+        if (skinned) setBones(shadowSkinned_, scene, batch.bones);
+        instanceBuffer_.draw(batch);
+    }
     shadowMap_.end();
 }
 
@@ -124,10 +155,25 @@ void SceneDrawer::surfacePass(const FrameScene& scene, bool useShadows,
     if (useShadows) shadowMap_.bindTexture(kShadowUnit);
 
     int current = -1;
+    const GpuTexture* boundTexture = nullptr;
+    bool offset = false;
     auto drawBatch = [&](const Batch& batch) {
-        const int pattern = std::clamp(batch.pattern, 0, kPatterns - 1);
-        if (pattern != current) surfaces_[pattern].use();
-        current = pattern;
+        const int variant = variantOf(batch);
+        if (variant != current) surfaces_[variant].use();
+        current = variant;
+        if (batch.texture && batch.texture != boundTexture) batch.texture->bind(kBaseTextureUnit);
+        if (batch.texture) boundTexture = batch.texture;
+        if (variant == kSkinned || variant == kSkinnedTextured) setBones(surfaces_[variant], scene, batch.bones);
+        if (batch.decal != offset) {
+            // Paint on a surface is pulled a little toward the eye so the two never fight.
+            if (batch.decal) {
+                glEnable(GL_POLYGON_OFFSET_FILL);
+                glPolygonOffset(-1.0f, -4.0f);
+            } else {
+                glDisable(GL_POLYGON_OFFSET_FILL);
+            }
+            offset = batch.decal;
+        }
         // The game winds front faces clockwise; a mirroring scale turns them round.
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
         instanceBuffer_.draw(batch);
@@ -140,6 +186,7 @@ void SceneDrawer::surfacePass(const FrameScene& scene, bool useShadows,
         glDepthMask(GL_FALSE);
     }
     for (const Batch& batch : batches) drawBatch(batch);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

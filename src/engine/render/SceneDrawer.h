@@ -25,15 +25,17 @@ public:
     void draw(const FrameScene& scene, const QualityProfile& quality, int width, int height);
 
 private:
-    void shadowPass(const std::vector<Batch>& casters);
+    void shadowPass(const FrameScene& scene, const std::vector<Batch>& casters);
     void surfacePass(const FrameScene& scene, bool useShadows, const std::vector<Batch>& batches,
                      bool blend);
     void skyPass(const FrameScene& scene);
 
-    // The surface program in one variant per pattern (plain, ground grid, road).
-    static constexpr int kPatterns = 3;
-    Shader surfaces_[kPatterns];
-    Shader shadow_, sky_;
+    // The surface program in one variant per pattern (plain, ground grid, road), then plain
+    // textured, skinned, and skinned textured.
+    static constexpr int kPatterns = 3, kTextured = 3, kSkinned = 4, kSkinnedTextured = 5, kVariants = 6;
+    static int variantOf(const Batch& batch);
+    Shader surfaces_[kVariants];
+    Shader shadow_, shadowSkinned_, sky_;
     ShadowMap shadowMap_;
     PuffDrawer puffs_;
     std::vector<InstanceData> instances_;  // kept between frames for its capacity

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "engine/World.h"
+#include "engine/model/Model.h"
+#include "platform/Animator.h"
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Render.h"
@@ -55,6 +58,62 @@ const GpuMesh* meshOf(MeshRenderer& renderer, MeshLibrary& meshes) {
         Log::warning(fmt::format("MeshRenderer on {}: unknown mesh \"{}\"; it is not drawn",
                                  renderer.gameObject().path(), renderer.mesh));
     return nullptr;
+}
+
+// A renderer drawing part of a model, with the nodes it leaves to others.
+struct ModelUse {
+    MeshRenderer* renderer = nullptr;
+    std::shared_ptr<const Model> model;
+    int node = -1;  // -1 for the whole model
+    const GameObject* top = nullptr;
+};
+
+// The renderers that draw models this frame; a model that cannot be read is reported once.
+std::vector<ModelUse> modelUses(const std::vector<MeshRenderer*>& renderers) {
+    std::vector<ModelUse> uses;
+    static std::set<std::string> reported;
+    // Each file is asked for once a frame, however many renderers share it.
+    std::map<std::string, std::pair<std::shared_ptr<const Model>, std::string>> files;
+    for (MeshRenderer* r : renderers) {
+        auto [entry, fresh] = files.try_emplace(r->model);
+        if (fresh) entry->second.first = cachedModel(modelFile(World::current().assetRoot(), r->model), entry->second.second);
+        std::string error = entry->second.second;
+        auto model = entry->second.first;
+        int node = -1;
+        if (model && !r->node.empty() && (node = model->findNode(r->node)) < 0)
+            error = fmt::format("model \"{}\" has no node \"{}\"", r->model, r->node);
+        if (!error.empty()) {
+            if (reported.insert(r->gameObject().path() + "|" + error).second)
+                Log::warning(fmt::format("MeshRenderer on {}: {}; it is not drawn", r->gameObject().path(), error));
+            continue;
+        }
+        const GameObject* top = &r->gameObject();
+        while (top->parent()) top = top->parent();
+        uses.push_back({r, std::move(model), node, top});
+    }
+    return uses;
+}
+
+// The pose a model is drawn in: the clip named like the state of the animator on the object or
+// above, or at rest.
+std::vector<Mat4> poseOf(const ModelUse& use) {
+    const Model& model = *use.model;
+    if (model.clips.empty()) return model.rest;
+    Animator* animator = use.renderer->getComponentInParent<Animator>();
+    if (!animator || !animator->isActiveAndEnabled()) return model.rest;
+    const AnimatorState* declared = animator->currentDeclared();
+    const std::string state = animator->currentState();
+    float t = std::max(animator->stateTime(), 0.0f);
+    // A lead-in clip plays once from the state's start, then the state's own clip.
+    if (declared && !declared->leadIn.empty())
+        if (const ModelClip* lead = model.findClip(declared->leadIn)) {
+            if (t < lead->duration) return model.globalPose(lead, t);
+            t -= lead->duration;
+        }
+    const ModelClip* clip = model.findClip(declared && !declared->clip.empty() ? declared->clip : state);
+    if (!clip) return model.rest;
+    if (clip->duration > 0 && animator->currentLoops()) t = std::fmod(t, clip->duration);
+    return model.globalPose(clip, t);
 }
 
 void setSun(FrameScene& scene) {
@@ -121,6 +180,27 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
     const Vec3 shadowFocus = scene.cameraPosition + scene.cameraForward * (quality.shadowExtent * 0.6f);
     const float shadowReach = quality.shadowExtent * 1.5f;
     GatherStats counted;
+    // Where an item goes: the shadow casters near the view, and the opaque or see-through list
+    // when it is in view.
+    auto submit = [&](DrawItem& item, float radius, bool seeThrough, bool large) {
+        if (item.castShadows && glm::length(Vec3(item.model[3]) - shadowFocus) - radius < shadowReach)
+            scene.shadowCasters.push_back(item);
+        const Vec3 centre{item.model[3]};
+        if (item.distance - radius > drawDistance || !sphereVisible(planes, centre, radius)) {
+            ++counted.culled;
+            return;
+        }
+        ++counted.drawn;
+        // Near things first so the software rasteriser skips shading what they hide; the
+        // ground and roads, which lie behind everything, come last.
+        item.order = large ? kLast + item.distance : item.distance;
+        (seeThrough ? scene.transparent : scene.opaque).push_back(item);
+    };
+    auto colorOf = [](const Material& mat) {
+        return Vec4(mat.color.r * mat.tintColor.r, mat.color.g * mat.tintColor.g, mat.color.b * mat.tintColor.b,
+                    mat.color.a * mat.tintColor.a);
+    };
+    std::vector<MeshRenderer*> withModels;
     for (Component* c : World::current().components()) {
         if (auto* puffs = dynamic_cast<ParticleSystem*>(c)) {
             gatherPuffs(*puffs, scene, drawDistance);
@@ -128,6 +208,10 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
         }
         auto* renderer = dynamic_cast<MeshRenderer*>(c);
         if (!renderer || renderer->state().destroyed || !renderer->isActiveAndEnabled()) continue;
+        if (!renderer->model.empty()) {
+            withModels.push_back(renderer);
+            continue;
+        }
         const GpuMesh* mesh = meshOf(*renderer, meshes);
         if (!mesh) continue;
         DrawItem item;
@@ -140,26 +224,83 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
         if (item.distance - radius > kCoarseDistance && !renderer->getComponent<MeshFilter>())
             item.mesh = meshes.builtIn(renderer->mesh, true);
         const Material& mat = renderer->material;
-        item.color = Vec4(mat.color.r * mat.tintColor.r, mat.color.g * mat.tintColor.g,
-                          mat.color.b * mat.tintColor.b, mat.color.a * mat.tintColor.a);
+        item.color = colorOf(mat);
         item.scale = renderer->transform().lossyScale();
         item.pattern = mat.pattern == "grid" ? 1 : mat.pattern == "road" ? 2 : 0;
         item.unlit = mat.unlit;
+        // Bay markings are painted on the ground whatever their scene says.
+        item.decal = mat.decal || renderer->mesh == "baymarking";
         const bool seeThrough = item.color.a < 0.999f;
         // The ground and the roads lie flat under everything: nothing is in their shadow.
         item.castShadows = renderer->castShadows && !seeThrough && !mat.unlit && radius <= kLargeRadius &&
                            renderer->mesh != "plane";
-        if (item.castShadows && glm::length(centre - shadowFocus) - radius < shadowReach)
-            scene.shadowCasters.push_back(item);
-        if (item.distance - radius > drawDistance || !sphereVisible(planes, centre, radius)) {
-            ++counted.culled;
-            continue;
+        submit(item, radius, seeThrough, radius > kLargeRadius);
+    }
+
+    // Models: each renderer draws its node and the nodes below it that no other renderer of the
+    // same model under the same top object has taken.
+    const std::vector<ModelUse> uses = modelUses(withModels);
+    std::map<std::pair<const GameObject*, const Model*>, std::set<int>> taken;
+    for (const ModelUse& use : uses)
+        if (use.node >= 0) taken[{use.top, use.model.get()}].insert(use.node);
+    for (const ModelUse& use : uses) {
+        const Model& model = *use.model;
+        const GpuModel& gpu = meshes.model(use.model);
+        const std::vector<Mat4> pose = poseOf(use);
+        const std::set<int>& others = taken[{use.top, use.model.get()}];
+        MeshRenderer& renderer = *use.renderer;
+        const Mat4 objectWorld = renderer.transform().localToWorld();
+        // The drawn node, at rest, sits at the object: the model is seen from that node's frame,
+        // and a clip moving the node (a door swinging open) shows as motion from there.
+        const Mat4 frame = objectWorld * (use.node >= 0 ? glm::inverse(model.rest[static_cast<std::size_t>(use.node)]) : Mat4(1));
+        const Material& mat = renderer.material;
+        const Vec4 tint = colorOf(mat);
+        const Vec3 scale = renderer.transform().lossyScale();
+        std::vector<int> open = use.node >= 0 ? std::vector<int>{use.node} : model.roots;
+        while (!open.empty()) {
+            const int n = open.back();
+            open.pop_back();
+            const ModelNode& node = model.nodes[static_cast<std::size_t>(n)];
+            for (int c : node.children)
+                if (!others.count(c)) open.push_back(c);
+            if (node.mesh < 0) continue;
+            const auto& parts = model.meshes[static_cast<std::size_t>(node.mesh)].primitives;
+            int palette = -1;
+            if (node.skin >= 0) {
+                // Bones move the mesh from its bind pose; the node's own place does not count.
+                const ModelSkin& skin = model.skins[static_cast<std::size_t>(node.skin)];
+                auto& bones = scene.bonePalettes.emplace_back();
+                for (std::size_t j = 0; j < skin.joints.size(); ++j)
+                    bones.push_back(pose[static_cast<std::size_t>(skin.joints[j])] * skin.inverseBind[j]);
+                palette = static_cast<int>(scene.bonePalettes.size() - 1);
+            }
+            for (std::size_t k = 0; k < parts.size(); ++k) {
+                const GpuMesh* mesh = gpu.meshes[static_cast<std::size_t>(node.mesh)][k].get();
+                if (mesh->empty()) continue;
+                const ModelPrimitive& part = parts[k];
+                DrawItem item;
+                item.mesh = mesh;
+                const bool skinned = palette >= 0 && mesh->skinned();
+                item.model = skinned ? frame : frame * pose[static_cast<std::size_t>(n)];
+                item.bones = skinned ? palette : -1;
+                const ModelMaterial* m =
+                    part.material >= 0 ? &model.materials[static_cast<std::size_t>(part.material)] : nullptr;
+                item.color = m ? tint * m->baseColor : tint;
+                if (m && m->texture >= 0) item.texture = gpu.textures[static_cast<std::size_t>(m->texture)].get();
+                if (m) item.emissive = m->emissive;
+                item.scale = scale;
+                item.pattern = mat.pattern == "grid" ? 1 : mat.pattern == "road" ? 2 : 0;
+                item.unlit = mat.unlit;
+                item.decal = mat.decal;
+                // A figure's limbs swing beyond its bind pose: a wider sphere keeps it in view.
+                const float radius = mesh->boundingRadius() * maxScale(item.model) * (skinned ? 1.5f : 1.0f) +
+                                     (skinned ? 0.5f : 0.0f);
+                item.distance = glm::length(Vec3(item.model[3]) - scene.cameraPosition);
+                const bool seeThrough = item.color.a < 0.999f || (m && m->blend);
+                item.castShadows = renderer.castShadows && !seeThrough && !mat.unlit && radius <= kLargeRadius;
+                submit(item, radius, seeThrough, radius > kLargeRadius);
+            }
         }
-        ++counted.drawn;
-        // Near things first so the software rasteriser skips shading what they hide; the
-        // ground and roads, which lie behind everything, come last.
-        item.order = radius > kLargeRadius ? kLast + item.distance : item.distance;
-        (seeThrough ? scene.transparent : scene.opaque).push_back(item);
     }
     std::sort(scene.opaque.begin(), scene.opaque.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });

@@ -88,6 +88,9 @@ void Shader::set(const char* name, const Vec4& v) { glUniform4fv(location(name),
 void Shader::set(const char* name, const Mat4& m) {
     glUniformMatrix4fv(location(name), 1, GL_FALSE, glm::value_ptr(m));
 }
+void Shader::set(const char* name, const Mat4* m, int count) {
+    if (count > 0) glUniformMatrix4fv(location(name), count, GL_FALSE, glm::value_ptr(m[0]));
+}
 void Shader::set(const char* name, const glm::mat3& m) {
     glUniformMatrix3fv(location(name), 1, GL_FALSE, glm::value_ptr(m));
 }

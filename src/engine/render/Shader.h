@@ -27,6 +27,8 @@ public:
     void set(const char* name, const Vec4& v);
     void set(const char* name, const Mat4& m);
     void set(const char* name, const glm::mat3& m);
+    // An array of matrices from its first element ("uBones[0]" or "uBones").
+    void set(const char* name, const Mat4* m, int count);
 
 private:
     int location(const char* name);

@@ -26,15 +26,26 @@ float valueNoise(vec2 p) {
 
 }  // namespace
 
-const char* const kSurfaceVertex = R"(#version 330 core
+const char* const kSurfaceVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aColor;
-// One copy of the mesh: where it stands, how its normals turn, its colour and scale.
+// One copy of the mesh: where it stands, how its normals turn, its colour, scale and glow.
 layout(location = 3) in mat4 iModel;
 layout(location = 7) in mat3 iNormalMatrix;
 layout(location = 10) in vec4 iColor;
 layout(location = 11) in vec4 iScaleUnlit;
+layout(location = 12) in vec4 iEmissive;
+#if TEXTURED
+layout(location = 13) in vec2 aUv;
+out vec2 vUv;
+#endif
+#if SKINNED
+// A skinned mesh: each vertex follows up to four of its figure's bones.
+layout(location = 14) in vec4 aJoints;
+layout(location = 15) in vec4 aWeights;
+uniform mat4 uBones[BONES];
+#endif
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
@@ -45,15 +56,29 @@ out vec4 vLightClip;
 flat out vec4 vTint;
 flat out vec3 vObjectScale;
 flat out float vUnlit;
+flat out vec3 vEmissive;
 void main() {
-    vec4 world = iModel * vec4(aPosition, 1.0);
+#if SKINNED
+    mat4 skin = uBones[int(aJoints.x)] * aWeights.x + uBones[int(aJoints.y)] * aWeights.y +
+                uBones[int(aJoints.z)] * aWeights.z + uBones[int(aJoints.w)] * aWeights.w;
+    vec3 position = (skin * vec4(aPosition, 1.0)).xyz;
+    vec3 normal = mat3(skin) * aNormal;
+#else
+    vec3 position = aPosition;
+    vec3 normal = aNormal;
+#endif
+    vec4 world = iModel * vec4(position, 1.0);
     vWorld = world.xyz;
-    vNormal = iNormalMatrix * aNormal;
+    vNormal = iNormalMatrix * normal;
     vColor = aColor;
     vTint = iColor;
     vObjectScale = iScaleUnlit.xyz;
     vUnlit = iScaleUnlit.w;
-    vLocal = aPosition;
+    vEmissive = iEmissive.rgb;
+    vLocal = position;
+#if TEXTURED
+    vUv = aUv;
+#endif
     vLightClip = uLightViewProjection * world;
     gl_Position = uViewProjection * world;
 }
@@ -68,6 +93,11 @@ in vec4 vLightClip;
 flat in vec4 vTint;
 flat in vec3 vObjectScale;
 flat in float vUnlit;
+flat in vec3 vEmissive;
+#if TEXTURED
+in vec2 vUv;
+uniform sampler2D uBaseTexture;
+#endif
 // The pattern is built into each variant of the program (PATTERN 0 plain, 1 ground grid,
 // 2 road): the software renderer would otherwise work out every pattern for every pixel.
 uniform vec3 uTowardSun;
@@ -170,7 +200,11 @@ vec3 patterned(vec3 base) {
 }
 
 void main() {
-    vec3 base = patterned(vTint.rgb * vColor);
+    vec4 tint = vTint;
+#if TEXTURED
+    tint *= texture(uBaseTexture, vUv);
+#endif
+    vec3 base = patterned(tint.rgb * vColor);
     vec3 color;
     if (vUnlit > 0.5) {
         color = base;
@@ -185,17 +219,33 @@ void main() {
         vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * uAmbient * (1.1 + 0.5 * (1.0 - abs(n.y)));
         color = base * (ambient + uSunColor * sun + lampLight(n));
     }
+    // Lamps and lit chevrons glow by themselves, in shade and at night alike.
+    color += vEmissive;
     float distance = length(vWorld - uCameraPosition);
     float fog = clamp((distance - uFogStart) / max(uFogEnd - uFogStart, 1.0), 0.0, 1.0);
-    fragColor = vec4(mix(color, uFogColor, fog * fog), vTint.a);
+    fragColor = vec4(mix(color, uFogColor, fog * fog), tint.a);
 }
 )";
 
-const char* const kShadowVertex = R"(#version 330 core
+const char* const kShadowVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in mat4 iModel;
+#if SKINNED
+layout(location = 14) in vec4 aJoints;
+layout(location = 15) in vec4 aWeights;
+uniform mat4 uBones[BONES];
+#endif
 uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * (iModel * vec4(aPosition, 1.0)); }
+void main() {
+#if SKINNED
+    mat4 skin = uBones[int(aJoints.x)] * aWeights.x + uBones[int(aJoints.y)] * aWeights.y +
+                uBones[int(aJoints.z)] * aWeights.z + uBones[int(aJoints.w)] * aWeights.w;
+    vec4 position = skin * vec4(aPosition, 1.0);
+#else
+    vec4 position = vec4(aPosition, 1.0);
+#endif
+    gl_Position = uLightViewProjection * (iModel * position);
+}
 )";
 
 const char* const kShadowFragment = R"(#version 330 core
@@ -242,10 +292,23 @@ void main() {
 }
 )";
 
-std::string surfaceFragment(int pattern) {
-    return std::string(kVersion) + "#define PATTERN " + std::to_string(pattern) + "\n" + kValueNoise +
+namespace {
+
+std::string header(bool skinned, bool textured) {
+    return std::string(kVersion) + "#define SKINNED " + (skinned ? "1" : "0") + "\n#define TEXTURED " +
+           (textured ? "1" : "0") + "\n#define BONES " + std::to_string(kBones) + "\n";
+}
+
+}  // namespace
+
+std::string surfaceVertex(bool skinned, bool textured) { return header(skinned, textured) + kSurfaceVertexBody; }
+
+std::string surfaceFragment(int pattern, bool textured) {
+    return header(false, textured) + "#define PATTERN " + std::to_string(pattern) + "\n" + kValueNoise +
            kSurfaceFragmentBody;
 }
+
+std::string shadowVertex(bool skinned) { return header(skinned, false) + kShadowVertexBody; }
 
 std::string skyFragment() { return std::string(kVersion) + kValueNoise + kSkyFragmentBody; }
 

@@ -4,12 +4,16 @@
 
 namespace hb::engine::shaders {
 
-// Lit surfaces: sun with shadow, sky and ground ambient, fog; the fragment program in one
-// variant per pattern (0 plain, 1 ground grid, 2 road).
-extern const char* const kSurfaceVertex;
-std::string surfaceFragment(int pattern);
+// The bone matrices a skinned program holds.
+constexpr int kBones = 24;
+
+// Lit surfaces: sun with shadow, sky and ground ambient, fog, glow; the vertex program plain or
+// skinned, the fragment program in one variant per pattern (0 plain, 1 ground grid, 2 road),
+// both with or without a base colour texture.
+std::string surfaceVertex(bool skinned, bool textured);
+std::string surfaceFragment(int pattern, bool textured);
 // Depth only, from the sun's point of view.
-extern const char* const kShadowVertex;
+std::string shadowVertex(bool skinned);
 extern const char* const kShadowFragment;
 // The sky gradient and sun disc behind everything.
 extern const char* const kSkyVertex;

@@ -1,0 +1,254 @@
+// Models drawn off-screen with Mesa and read back: their faces turned outward and their left on
+// the left, textures and glow and glass, each node drawn once at the object that names it, a
+// skinned figure posed by its animator's state, and paint on a surface never flickering
+// through it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/World.h"
+#include "engine/render/Renderer.h"
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/Quality.h"
+#include "platform/Render.h"
+#include "support/GltfFixture.h"
+
+using namespace hb;
+using hb::engine::Image;
+using hb::engine::Renderer;
+using hb::test::GltfFixture;
+
+namespace {
+
+constexpr int kWidth = 160, kHeight = 90;
+
+struct Rgb {
+    int r, g, b;
+};
+bool reddish(Rgb c) { return c.r > c.g + 70 && c.r > c.b + 70; }
+bool greenish(Rgb c) { return c.g > c.r + 70 && c.g > c.b + 70; }
+bool bluish(Rgb c) { return c.b > c.r + 70 && c.b > c.g + 70; }
+
+class ModelDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Quality::setLevel(1);
+        cameraObject = &world.create("Main Camera");
+        cameraObject->tag = "MainCamera";
+        camera = &cameraObject->addComponent<Camera>();
+        look({0, 1, -6}, {0, 1, 0});
+        GameObject& sun = world.create("Sun");
+        sun.addComponent<Light>();
+        sun.transform.setEulerAngles({50, 30, 0});
+        world.system<Renderer>().resize(kWidth, kHeight);
+    }
+
+    void look(Vec3 from, Vec3 at) {
+        cameraObject->transform.setPosition(from);
+        cameraObject->transform.lookAt(at);
+    }
+
+    MeshRenderer& draw(const std::string& name, const std::string& model, const std::string& node, Vec3 at,
+                       GameObject* parent = nullptr) {
+        GameObject& o = world.create(name, parent);
+        o.transform.setPosition(at);
+        auto& r = o.addComponent<MeshRenderer>();
+        r.model = model;
+        r.node = node;
+        return r;
+    }
+
+    Rgb at(const Image& image, Vec3 point) const {
+        const Vec3 v = camera->worldToViewportPoint(point);
+        const int x = std::clamp(static_cast<int>(v.x * kWidth), 0, kWidth - 1);
+        const int y = std::clamp(static_cast<int>((1 - v.y) * kHeight), 0, kHeight - 1);
+        const std::uint8_t* p = image.at(x, y);
+        return {p[0], p[1], p[2]};
+    }
+
+    Image frame() { return world.system<Renderer>().capture(); }
+
+    engine::World world;
+    GameObject* cameraObject = nullptr;
+    Camera* camera = nullptr;
+};
+
+TEST_F(ModelDrawing, TheNearFaceShowsAndTheModelsLeftIsOnTheLeft) {
+    // A box whose back (glTF -Z) is red and front blue, with a green lamp on its left (glTF +X).
+    GltfFixture f;
+    GltfFixture::Part box = GltfFixture::box({-1, 0, -1}, {1, 2, 1});
+    for (std::size_t v = 0; v < box.positions.size() / 3; ++v) {
+        const float nz = box.normals[v * 3 + 2];
+        const bool back = nz < -0.5f, front = nz > 0.5f;
+        box.colors.insert(box.colors.end(), {back ? 1.0f : 0.0f, front || back ? 0.0f : 1.0f, front ? 1.0f : 0.0f});
+    }
+    const int green = f.material("Green", {0, 1, 0, 1});
+    const int root = f.node("Cube", {0, 0, 0}, f.mesh("Cube", {box}));
+    f.node("Lamp_L", {1.5f, 1, 0}, f.mesh("Lamp", {GltfFixture::box({-0.3f, -0.3f, -0.3f}, {0.3f, 0.3f, 0.3f}, green)}),
+           root);
+    const std::string path = f.write("faces.glb");
+    auto& r = draw("Cube", path, "", {0, 0, 0});
+    r.material.unlit = true;
+    // Seen from behind, looking along the game's +Z: the back face, and the lamp on the left.
+    Image behind = frame();
+    EXPECT_TRUE(reddish(at(behind, {0, 1, -1}))) << "the near face must not be culled";
+    EXPECT_TRUE(greenish(at(behind, {-1.5f, 1, 0})));
+    EXPECT_FALSE(greenish(at(behind, {1.5f, 1, 0})));
+    // From the front the front face shows, and the lamp is on the screen's right.
+    look({0, 1, 6}, {0, 1, 0});
+    Image ahead = frame();
+    EXPECT_TRUE(bluish(at(ahead, {0, 1, 1})));
+    const Vec3 lamp = camera->worldToViewportPoint({-1.5f, 1, 0});
+    EXPECT_GT(lamp.x, 0.5f);
+    EXPECT_TRUE(greenish(at(ahead, {-1.5f, 1, 0})));
+}
+
+TEST_F(ModelDrawing, TexturesGlowAndGlassShowAsTheirMaterialsSay) {
+    GltfFixture f;
+    // Red on the picture's left, green on its right.
+    const int picture = f.texture(2, 1, {255, 0, 0, 255, 0, 255, 0, 255});
+    const int sign = f.material("Sign", {1, 1, 1, 1}, {0, 0, 0}, false, picture);
+    const int dark = f.material("Dark", {0.1f, 0.1f, 0.1f, 1});
+    const int lamp = f.material("Lamp", {0.1f, 0.1f, 0.1f, 1}, {1, 0.2f, 0.2f});
+    const int glass = f.material("Glass", {0.1f, 0.2f, 1, 0.4f}, {0, 0, 0}, true);
+    const int root = f.node("Kit");
+    f.node("Sign", {0, 1, 0}, f.mesh("Sign", {GltfFixture::box({-1, -0.5f, -0.1f}, {1, 0.5f, 0.1f}, sign)}), root);
+    f.node("Unlit", {-2, 2.2f, 0}, f.mesh("Unlit", {GltfFixture::box({-0.4f, -0.4f, -0.1f}, {0.4f, 0.4f, 0.1f}, dark)}),
+           root);
+    f.node("Lit", {2, 2.2f, 0}, f.mesh("Lit", {GltfFixture::box({-0.4f, -0.4f, -0.1f}, {0.4f, 0.4f, 0.1f}, lamp)}), root);
+    f.node("Window", {-0.5f, 1, -0.5f}, f.mesh("Window", {GltfFixture::box({-0.3f, -0.3f, -0.05f}, {0.3f, 0.3f, 0.05f}, glass)}),
+           root);
+    draw("Kit", f.write("materials.glb"), "", {0, 0, 0});
+    Image image = frame();
+    // The camera looks along +Z at the picture's back face: glTF's low x, the picture's left
+    // column, is the game's high x, on the screen's right.
+    EXPECT_TRUE(reddish(at(image, {0.5f, 1.4f, -0.1f})));
+    EXPECT_TRUE(greenish(at(image, {-0.5f, 1, -0.1f})));
+    // A lamp glows though its colour is as dark as its neighbour's.
+    const Rgb glowing = at(image, {-2, 2.2f, -0.1f}), plain = at(image, {2, 2.2f, -0.1f});
+    EXPECT_GT(glowing.r, plain.r + 120) << glowing.r << " vs " << plain.r;
+    // Glass tints what lies behind it without hiding it: the picture shows through, bluer.
+    const Rgb through = at(image, {0.5f, 1, -0.55f});
+    EXPECT_GT(through.r, 60);
+    EXPECT_GT(through.b, 90);
+}
+
+TEST_F(ModelDrawing, EachNodeIsDrawnOnceAtTheObjectThatNamesIt) {
+    GltfFixture f;
+    const int grey = f.material("Body", {0.5f, 0.5f, 0.5f, 1});
+    const int red = f.material("Tyre", {1, 0, 0, 1});
+    const int body = f.node("Body", {0, 0, 0}, f.mesh("Body", {GltfFixture::box({-1, 0, -1}, {1, 1, 1}, grey)}));
+    const int wheelNode = f.node("Wheel_FL", {0, 1.8f, 0},
+                                 f.mesh("Wheel", {GltfFixture::box({-0.4f, -0.4f, -0.4f}, {0.4f, 0.4f, 0.4f}, red)}), body);
+    // A clip sliding the wheel a metre toward glTF -X (the game's +X), as a door swings open.
+    f.clip("open", wheelNode, "translation", {0, 1}, {0, 1.8f, 0, -1, 1.8f, 0});
+    const std::string path = f.write("attached.glb");
+    auto& coach = draw("Coach", path, "Body", {0, 0, 0});
+    coach.material.unlit = true;
+    // Alone, the body draws its wheel above it.
+    EXPECT_TRUE(reddish(at(frame(), {0, 1.8f, 0})));
+    // Once an object under the coach names the wheel, the wheel is drawn there, and only there.
+    auto& wheel = draw("Wheel", path, "Wheel_FL", {2.2f, 0.6f, 0}, &coach.gameObject());
+    wheel.material.unlit = true;
+    Image image = frame();
+    EXPECT_TRUE(reddish(at(image, {2.2f, 0.6f, 0})));
+    EXPECT_FALSE(reddish(at(image, {0, 1.8f, 0})));
+    EXPECT_FALSE(reddish(at(image, {0, 0.5f, -1})));  // the body, grey
+    // The clip of the wheel object's animator state moves the wheel from where it stands.
+    auto& animator = wheel.gameObject().addComponent<Animator>();
+    animator.play("open");
+    animator.advance(0.999f);
+    Image opened = frame();
+    EXPECT_TRUE(reddish(at(opened, {3.2f, 0.6f, 0})));
+    EXPECT_FALSE(reddish(at(opened, {2.0f, 0.6f, 0})));
+}
+
+TEST_F(ModelDrawing, ASkinnedFigureTakesThePoseOfItsAnimatorsState) {
+    // An upright red arm of two bones; the clip "wave" bends the upper half toward glTF -X
+    // (the figure's right, the game's +X).
+    GltfFixture f;
+    const int red = f.material("Sleeve", {1, 0, 0, 1});
+    // Two boxes in one mesh: the lower on the first bone, the upper on the second.
+    GltfFixture::Part arm = GltfFixture::box({-0.15f, 0, -0.15f}, {0.15f, 1, 0.15f}, red);
+    const GltfFixture::Part upper = GltfFixture::box({-0.15f, 1, -0.15f}, {0.15f, 2, 0.15f}, red);
+    const auto lowerCount = static_cast<std::uint32_t>(arm.positions.size() / 3);
+    arm.positions.insert(arm.positions.end(), upper.positions.begin(), upper.positions.end());
+    arm.normals.insert(arm.normals.end(), upper.normals.begin(), upper.normals.end());
+    arm.uvs.insert(arm.uvs.end(), upper.uvs.begin(), upper.uvs.end());
+    for (std::uint32_t i : upper.indices) arm.indices.push_back(i + lowerCount);
+    for (std::size_t i = 0; i < arm.positions.size() / 3; ++i) {
+        arm.joints.insert(arm.joints.end(), {static_cast<std::uint16_t>(i < lowerCount ? 0 : 1), 0, 0, 0});
+        arm.weights.insert(arm.weights.end(), {1, 0, 0, 0});
+    }
+    const int root = f.node("Person");
+    const int shoulder = f.node("Shoulder", {0, 0, 0}, -1, root);
+    const int elbow = f.node("Elbow", {0, 1, 0}, -1, shoulder);
+    f.skin({shoulder, elbow}, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, 0, 1},
+           f.node("Arm", {0, 0, 0}, f.mesh("Arm", {arm}), root));
+    const float s = std::sin(glm::radians(45.0f)), c = std::cos(glm::radians(45.0f));
+    f.clip("wave", elbow, "rotation", {0, 1}, {0, 0, 0, 1, 0, 0, s, c});
+    f.clip("upright", elbow, "rotation", {0, 1}, {0, 0, 0, 1, 0, 0, 0, 1});
+    auto& figure = draw("Passenger", f.write("figure.glb"), "", {0, 0, 0});
+    figure.material.unlit = true;
+    auto& animator = figure.gameObject().addComponent<Animator>();
+    AnimatorState idle, wave, greet;
+    idle.name = "idle";
+    wave.name = "wave";
+    wave.length = 1;
+    // A state may name its clip, and a clip to play once before it.
+    greet.name = "greet";
+    greet.leadIn = "wave";
+    greet.clip = "upright";
+    animator.states = {idle, wave, greet};
+
+    const Vec3 raised{0, 1.8f, 0}, bent{0.8f, 1.05f, 0};
+    animator.play("idle");  // no clip of that name: at rest, upright
+    Image upright = frame();
+    EXPECT_TRUE(reddish(at(upright, raised)));
+    EXPECT_FALSE(reddish(at(upright, bent)));
+    animator.play("wave");
+    animator.advance(2);  // held at the end of the one-second state
+    Image waving = frame();
+    EXPECT_FALSE(reddish(at(waving, raised)));
+    EXPECT_TRUE(reddish(at(waving, bent)));
+    EXPECT_TRUE(reddish(at(waving, {0, 0.5f, 0})));  // the lower bone stays
+    animator.play("greet");
+    animator.advance(0.98f);
+    EXPECT_TRUE(reddish(at(frame(), bent)));  // the lead-in, nearly done
+    animator.advance(1.5f);
+    Image after = frame();
+    EXPECT_TRUE(reddish(at(after, raised)));  // then the state's own clip
+    EXPECT_FALSE(reddish(at(after, bent)));
+}
+
+TEST_F(ModelDrawing, PaintOnASurfaceNeverFlickersThroughIt) {
+    // A stripe lying exactly on the face of a box, seen at a grazing angle from afar, where
+    // depth is coarsest: every point of it shows the stripe.
+    GameObject& body = world.create("Body");
+    body.transform.localScale = {3, 1, 30};
+    auto& b = body.addComponent<MeshRenderer>();
+    b.material.color = Color::green();
+    b.material.unlit = true;
+    GameObject& stripe = world.create("Stripe");
+    stripe.transform.setPosition({0, 0.5f, 0});
+    stripe.transform.localScale = {3, 1, 30};
+    auto& s = stripe.addComponent<MeshRenderer>();
+    s.mesh = "plane";
+    s.material.color = Color::red();
+    s.material.unlit = true;
+    s.material.decal = true;
+    look({0, 4, -60}, {0, 0.5f, 0});
+    Image image = frame();
+    int shown = 0, points = 0;
+    for (float z = -12; z <= 12; z += 2)
+        for (float x = -1.2f; x <= 1.21f; x += 0.6f) {
+            ++points;
+            shown += reddish(at(image, {x, 0.5f, z})) ? 1 : 0;
+        }
+    EXPECT_EQ(shown, points);
+}
+
+}  // namespace
