@@ -4,8 +4,10 @@
 // as a player would; the game decides what the soldier does with it.
 //
 //   aim TARGET [SECONDS]            on target, then keep it there for SECONDS (enemies move)
+//                                   or until it has no collider left to hit (it fell)
 //   walk TARGET [run] [METRES]      stop within METRES (default 1) on the ground plane, or
-//                                   when TARGET is switched off or removed (a pickup taken)
+//                                   when TARGET is switched off or removed (a pickup taken);
+//                                   a soldier held still within 8 m of it is there too
 #include <cmath>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "engine/World.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/PhysicsColliders.h"
 #include "platform/Render.h"
 
 namespace hb::engine {
@@ -29,6 +32,10 @@ constexpr float kOnTarget = 0.4f;         // degrees
 constexpr double kAimLimit = 5;           // seconds of game time to get on target
 constexpr double kWalkLimit = 60;
 constexpr int kFrameLimit = 60 * 60 * 5;
+// Held still this long with the forward key down, the soldier is stuck or the game has taken
+// it over (the level was won as it stepped into the helicopter): there if this close.
+constexpr int kStillFrames = 60;
+constexpr float kTakenOverThere = 8.0f;
 
 float yawOf(const Vec3& d) { return std::atan2(d.x, d.z) * math::kRad2Deg; }
 float elevationOf(const Vec3& d) { return std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * math::kRad2Deg; }
@@ -51,6 +58,13 @@ bool steerView(const Vec3& where) {
     const float pitchErr = elevationOf(to) - elevationOf(f);
     if (std::abs(yawErr) < kOnTarget && std::abs(pitchErr) < kOnTarget) return true;
     InputFeed::addMouseMotion(clampPixels(yawErr * kPixelsPerDegree), clampPixels(pitchErr * kPixelsPerDegree), 0);
+    return false;
+}
+
+// Whether a shot could still meet it: an enabled collider on it or under it.
+bool hittable(const GameObject& o) {
+    for (Collider* c : o.getComponentsInChildren<Collider>())
+        if (c->enabled()) return true;
     return false;
 }
 
@@ -83,8 +97,9 @@ CommandResult aim(ScriptContext& ctx, const std::vector<std::string>& args) {
     }
     const double holdStart = ctx.world.clock().time;
     for (int frame = 0; frame < kFrameLimit && ctx.world.clock().time - holdStart < hold; ++frame) {
-        if (GameObject* g = goal.tryGet()) where = g->transform.position();
-        else break;  // gone (shot down and removed): nothing left to aim at
+        GameObject* g = goal.tryGet();
+        if (!g || !hittable(*g)) break;  // shot down: nothing left to aim at
+        where = g->transform.position();
         steerView(where);
         ctx.runFrame();
     }
@@ -111,6 +126,8 @@ CommandResult walk(ScriptContext& ctx, const std::vector<std::string>& args) {
         InputFeed::setKey(Key::LeftShift, false);
     };
     float off = 0;
+    int still = 0;
+    Vec3 last{0, 0, 0};
     for (int frame = 0; frame < kFrameLimit && ctx.world.clock().time - start <= kWalkLimit; ++frame) {
         GameObject* soldier = findWithTag("Player");
         if (!soldier) {
@@ -134,9 +151,21 @@ CommandResult walk(ScriptContext& ctx, const std::vector<std::string>& args) {
             return {};
         }
         const float yawErr = math::deltaAngle(yawOf(soldier->transform.forward()), yawOf(d));
+        const bool ahead = std::abs(yawErr) < 50;
+        const Vec3 now = soldier->transform.position();
+        still = ahead && frame > 0 && glm::length(now - last) < 1e-4f ? still + 1 : 0;
+        last = now;
+        if (still > kStillFrames) {
+            letGo();
+            if (off <= kTakenOverThere) return {};
+            CommandResult r;
+            r.failed = true;
+            r.message = fmt::format("walk {}: the soldier stands still {:.2f} m away", args[0], off);
+            return r;
+        }
         InputFeed::addMouseMotion(clampPixels(yawErr * kPixelsPerDegree), 0, 0);
         // Turns on the spot when the target is well off to the side, as a player would.
-        InputFeed::setKey(Key::W, std::abs(yawErr) < 50);
+        InputFeed::setKey(Key::W, ahead);
         InputFeed::setKey(Key::LeftShift, run);
         ctx.runFrame();
     }

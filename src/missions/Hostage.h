@@ -11,7 +11,7 @@ class Hostage : public Component {
 public:
     float Reach = 2.5f;          // metres at which the player finds the hostage
     float FollowDistance = 2.0f;
-    float Speed = 6.0f;
+    float Speed = 7.5f;         // a little faster than the player runs
     bool IsTask = true;          // being found counts as a task
     Ref<GameObject> EscapeHelicopter;  // the helicopter the hostage is led to, if any
     float BoardReach = 6.0f;     // metres from the helicopter at which the hostage boards
