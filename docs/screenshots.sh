@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots headless with off-screen drawing: the start menu, a truck level
-# and a bus level, saved as docs/screenshot-*.png. Needs the game built (build/release or
+# Takes the README's screenshots headless with off-screen drawing: the start menu, a truck level,
+# a bus level and a template level, saved as docs/screenshot-*.png. Needs the game built (build/release or
 # build/check); run from anywhere.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,4 +18,5 @@ level_shot() {
 }
 level_shot screenshot-gameplay.png --level 1 --vehicle 1
 run --level 6 --vehicle 1 --script docs/shots/bus.hbs
+run --script docs/shots/template.hbs
 ls -l docs/screenshot-*.png

@@ -10,7 +10,7 @@ namespace hb {
 
 class ShoulderCamera : public Component {
 public:
-    Vec3 Offset{0.9f, 0.5f, -4.4f};  // from the head: right, up, back (metres)
+    Vec3 Offset{1.25f, 0.8f, -4.4f};  // from the head: right, up, back (metres)
     float HeadHeight = 0.6f;          // above the soldier's centre, standing
     float CrouchHeadHeight = 0.15f;
     float WallGap = 0.25f;            // kept between the camera and the wall it backs onto

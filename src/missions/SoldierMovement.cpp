@@ -11,6 +11,7 @@
 #include "platform/Minimap.h"
 #include "platform/Physics.h"
 #include "platform/Time.h"
+#include "platform/TouchStick.h"
 
 namespace hb {
 
@@ -33,7 +34,9 @@ void SoldierMovement::start() {
 }
 
 void SoldierMovement::onDisable() {
-    if (current.tryGet() == this) Input::setPointerCaptured(false);
+    if (current.tryGet() != this) return;
+    Input::setPointerCaptured(false);
+    TouchStick::setShown(false);
 }
 
 Hitpoints* SoldierMovement::health() const { return getComponent<Hitpoints>(); }
@@ -93,26 +96,31 @@ void SoldierMovement::update() {
     }
     const bool playing = fightOn() && !Fallen;
     Input::setPointerCaptured(playing);
+    PointerCaptured = playing;
+    TouchStick::setShown(playing);
     if (!playing) return;
     if (Input::getKeyDown(Key::Escape)) {
         if (auto* screen = GamePlayUIController::share.tryGet()) screen->PauseBtnClick();
         Input::setPointerCaptured(false);
+        PointerCaptured = false;
+        TouchStick::setShown(false);
         return;
     }
+    const Vec2 stick = TouchStick::stick();
+    const Vec2 look = TouchStick::takeLook();
     const float dt = Time::deltaTime();
     if (Input::getKeyDown(Key::C)) ToggleCrouch();
     // Turning: keys and sticks at a rate, the mouse and the look area by the distance dragged.
-    const float turn = std::clamp(Input::getAxis("Horizontal") + touchMoveX, -1.0f, 1.0f);
+    const float turn = std::clamp(Input::getAxis("Horizontal") + stick.x, -1.0f, 1.0f);
     Yaw += turn * TurnSpeed * dt + Input::getAxis("Look X") * TurnSpeed * dt;
     Pitch -= Input::getAxis("Look Y") * TurnSpeed * 0.6f * dt;
-    Yaw += (Input::getAxis("Mouse X") + touchLookX) * MouseSensitivity;
-    Pitch -= (Input::getAxis("Mouse Y") + touchLookY) * MouseSensitivity;
-    touchLookX = touchLookY = 0;
+    Yaw += (Input::getAxis("Mouse X") + look.x) * MouseSensitivity;
+    Pitch -= (Input::getAxis("Mouse Y") + look.y) * MouseSensitivity;
     Yaw = math::repeat(Yaw, 360);
     Pitch = std::clamp(Pitch, MinPitch, MaxPitch);
     transform().setEulerAngles({0, Yaw, 0});
 
-    const float ahead = std::clamp(Input::getAxis("Vertical") + touchMoveY, -1.0f, 1.0f);
+    const float ahead = std::clamp(Input::getAxis("Vertical") + stick.y, -1.0f, 1.0f);
     const bool run = (Running || touchRun || Input::getKey(Key::LeftShift)) && !Crouching && ahead > 0;
     const float speed = Crouching ? CrouchSpeed : run ? RunSpeed : WalkSpeed;
     if (std::abs(ahead) > 1e-3f) {
@@ -139,6 +147,7 @@ void SoldierMovement::describe(Describer<SoldierMovement>& d) {
     d.field("Running", &SoldierMovement::Running);
     d.field("Crouching", &SoldierMovement::Crouching);
     d.field("Fallen", &SoldierMovement::Fallen);
+    d.field("PointerCaptured", &SoldierMovement::PointerCaptured);
     d.shared("current", &SoldierMovement::current);
     d.op("ToggleCrouch", &SoldierMovement::ToggleCrouch);
     d.op("ToggleRun", &SoldierMovement::ToggleRun);

@@ -1,7 +1,7 @@
 #pragma once
 // The soldier the player walks through a template level: forward and back with W/S or the
 // arrows, turning with A/D, the mouse (while the game holds the pointer), a controller's right
-// stick or the on-screen look area; Shift runs, C crouches. It walks on the ground found by a
+// stick, or the on-screen stick and look area (TouchStick); Shift runs, C crouches. It walks on the ground found by a
 // ray below it and stops at walls found by rays ahead of it. Its health reaching zero fails
 // the level once. Only the soldier of an active object is played (`current`).
 #include "platform/Component.h"
@@ -27,11 +27,10 @@ public:
     bool Running = false;
     bool Crouching = false;
     bool Fallen = false;        // health reached zero and the level was told
+    bool PointerCaptured = false;  // the game holds the pointer (the fight is on)
 
     static inline Ref<SoldierMovement> current;  // the soldier being played
-    // The on-screen stick (-1..1 each way) and the look area's drag in pixels this frame.
-    static inline float touchMoveX = 0, touchMoveY = 0, touchLookX = 0, touchLookY = 0;
-    static inline bool touchRun = false;
+    static inline bool touchRun = false;          // the on-screen run button held
 
     // Whether the fight is on: the level started and neither won nor lost, time running.
     static bool fightOn();

@@ -108,7 +108,8 @@ void SdlInput::handle(const SDL_Event& e, int windowWidth, int windowHeight) {
             InputFeed::addMouseMotion(static_cast<float>(e.motion.xrel),
                                       static_cast<float>(-e.motion.yrel), 0);
             // A finger's own events move the widgets; SDL's mouse copy of it would double it.
-            if (e.motion.which != SDL_TOUCH_MOUSEID)
+            // A pointer the game holds (a soldier played) only turns the view.
+            if (e.motion.which != SDL_TOUCH_MOUSEID && !SDL_GetRelativeMouseMode())
                 pointers::move(pointers::kMouse, fraction(static_cast<float>(e.motion.x), windowWidth),
                                fraction(static_cast<float>(e.motion.y), windowHeight));
             break;
@@ -122,7 +123,7 @@ void SdlInput::handle(const SDL_Event& e, int windowWidth, int windowHeight) {
                          : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
             if (button >= 0) InputFeed::setMouseButton(button, down);
             if (button == 0) InputFeed::setButton("Fire1", down);
-            if (button == 0 && e.button.which != SDL_TOUCH_MOUSEID) {
+            if (button == 0 && e.button.which != SDL_TOUCH_MOUSEID && !SDL_GetRelativeMouseMode()) {
                 const float u = fraction(static_cast<float>(e.button.x), windowWidth);
                 const float v = fraction(static_cast<float>(e.button.y), windowHeight);
                 if (down) pointers::press(pointers::kMouse, u, v);
