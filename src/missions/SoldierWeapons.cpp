@@ -277,8 +277,12 @@ void SoldierWeapons::showHud() {
     if (Text* t = WeaponText.tryGet()) t->text = spec(CurrentWeapon).name;
     if (Text* t = HealthText.tryGet())
         if (Hitpoints* hp = getComponent<Hitpoints>()) t->text = fmt::format("{}", static_cast<int>(std::ceil(hp->Health)));
-    if (Text* t = GrenadeText.tryGet()) t->text = fmt::format("{}", Prefs::getInt("TotalGernades"));
-    if (Text* t = KitText.tryGet()) t->text = fmt::format("{}", Prefs::getInt("HealthBoxes"));
+    // The item store's balances in memory when it is there: the saved counts are not read every frame.
+    const StoreController* store = StoreController::Instance.tryGet();
+    if (Text* t = GrenadeText.tryGet())
+        t->text = fmt::format("{}", store ? store->TotalGernades : Prefs::getInt("TotalGernades"));
+    if (Text* t = KitText.tryGet())
+        t->text = fmt::format("{}", store ? store->TotalHealthPackets : Prefs::getInt("HealthBoxes"));
 }
 
 void SoldierWeapons::describe(Describer<SoldierWeapons>& d) {
