@@ -5,6 +5,7 @@
 #include "missions/EnemyCounter.h"
 #include "missions/Hitpoints.h"
 #include "missions/ShooterLayers.h"
+#include "missions/ShotTracer.h"
 #include "missions/SoldierMovement.h"
 #include "platform/Log.h"
 #include "platform/Physics.h"
@@ -126,7 +127,14 @@ void EnemySoldier::update() {
     cooldown_ = FireInterval;
     ++ShotsFired;
     const float chance = hitChance() * (target->Crouching ? 0.6f : 1.0f);
-    if (Random::value() < chance) {
+    const bool hits = Random::value() < chance;
+    // A miss flies past the player's shoulder.
+    const Vec3 muzzle = transform().position() + transform().right() * 0.35f + Vec3(0, 0.3f, 0) +
+                        transform().forward() * 0.9f;
+    const Vec3 aimed = player->transform.position() + Vec3(0, 0.3f, 0);
+    ShotTracer::spawn(muzzle, hits ? aimed : aimed + transform().right() * 0.9f + Vec3(0, 0.5f, 0),
+                      Color{1, 0.45f, 0.3f, 1});
+    if (hits) {
         ++ShotsHit;
         if (Hitpoints* theirs = player->getComponent<Hitpoints>()) theirs->takeDamage(Damage, DamageKind::Bullet);
     }

@@ -12,6 +12,7 @@
 #include "missions/Hitpoints.h"
 #include "missions/ShooterLayers.h"
 #include "missions/SoldierMovement.h"
+#include "missions/ShotTracer.h"
 #include "missions/ThrownGrenade.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -145,7 +146,13 @@ bool SoldierWeapons::fire() {
     const Vec3 dir = eye->transform().forward();
     RaycastHit hit;
     LastHit.clear();
-    if (Physics::raycast(from, dir, w.range, hit, shooter::kAllButPlayer)) {
+    const bool met = Physics::raycast(from, dir, w.range, hit, shooter::kAllButPlayer);
+    // The streak starts at the soldier's gun, level with the shoulder, and ends where the shot went.
+    const Vec3 muzzle = transform().position() + transform().right() * 0.35f + Vec3(0, 0.3f, 0) +
+                        transform().forward() * 0.9f;
+    ShotTracer::spawn(muzzle, met ? hit.point : from + dir * w.range,
+                      w.kind == DamageKind::Rocket ? Color{1, 0.6f, 0.2f, 1} : Color{1, 0.92f, 0.6f, 1});
+    if (met) {
         GameObject& struck = hit.collider->gameObject();
         LastHit = struck.path();
         if (Hitpoints* target = struck.getComponentInParent<Hitpoints>()) {
