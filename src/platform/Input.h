@@ -12,7 +12,7 @@ enum class Key {
     None, C, H, Q, T, W, A, S, D, R, P, M,
     Up, Down, Left, Right, Space, Return, Escape, LeftShift, Tab,
     Alpha1, Alpha2, Alpha3, Alpha4, Alpha5,
-    E, G, F, LeftControl,
+    E, G,
     Count
 };
 

@@ -42,8 +42,6 @@ Key keyOf(SDL_Scancode code) {
         case SDL_SCANCODE_5: return Key::Alpha5;
         case SDL_SCANCODE_E: return Key::E;
         case SDL_SCANCODE_G: return Key::G;
-        case SDL_SCANCODE_F: return Key::F;
-        case SDL_SCANCODE_LCTRL: return Key::LeftControl;
         default: return Key::None;
     }
 }
