@@ -21,6 +21,8 @@
 
 namespace hb::app {
 
+using engine::isQuoted;
+using engine::unquote;
 using engine::ValueRef;
 
 namespace {
@@ -30,20 +32,6 @@ constexpr float kFloatTolerance = 1e-4f;
 // longer fits the numbers the runner counts in, and no test waits that long on purpose.
 constexpr float kLongestWait = 86400;
 constexpr int kMostFrames = 86400 * 60;
-
-bool isQuoted(const std::string& w) { return w.size() >= 2 && w.front() == '"' && w.back() == '"'; }
-std::string unquote(const std::string& w) { return isQuoted(w) ? w.substr(1, w.size() - 2) : w; }
-
-bool parseFloat(const std::string& s, float& out) { return engine::parseScriptFloat(s, out); }
-
-bool parseInt(const std::string& s, int& out) { return engine::parseScriptInt(s, out); }
-
-bool parseBool(const std::string& s, bool& out) {
-    if (s == "true") out = true;
-    else if (s == "false") out = false;
-    else return false;
-    return true;
-}
 
 const std::map<std::string, Key>& keyNames() {
     static const std::map<std::string, Key> names = {
@@ -64,17 +52,17 @@ bool sameValue(const ValueRef& v, const std::string& expectedWord, std::string& 
         case FieldKind::Int:
         case FieldKind::Enum: {
             int e;
-            if (!parseInt(expected, e)) return false;
+            if (!engine::parseScriptInt(expected, e)) return false;
             const int a = v.type->kind == FieldKind::Int ? *static_cast<int*>(v.address) : v.type->getInt(v.address);
             return a == e;
         }
         case FieldKind::Float: {
             float e;
-            return parseFloat(expected, e) && std::abs(*static_cast<float*>(v.address) - e) <= kFloatTolerance;
+            return engine::parseScriptFloat(expected, e) && std::abs(*static_cast<float*>(v.address) - e) <= kFloatTolerance;
         }
         case FieldKind::Bool: {
             bool e;
-            return parseBool(expected, e) && *static_cast<bool*>(v.address) == e;
+            return engine::parseScriptBool(expected, e) && *static_cast<bool*>(v.address) == e;
         }
         case FieldKind::String: return *static_cast<std::string*>(v.address) == expected;
         case FieldKind::Vector2:
@@ -255,11 +243,11 @@ ScriptRunner::Check ScriptRunner::expect(const std::vector<std::string>& a, std:
             const std::string have = world_.prefs().getString(key, "");
             return result(have == unquote(v), fmt::format("pref {} is \"{}\", expected {}", key, have, v));
         }
-        if (parseInt(v, i)) {
+        if (engine::parseScriptInt(v, i)) {
             const int have = world_.prefs().getInt(key, 0);
             return result(have == i, fmt::format("pref {} is {}, expected {}", key, have, i));
         }
-        if (parseFloat(v, f)) {
+        if (engine::parseScriptFloat(v, f)) {
             const float have = world_.prefs().getFloat(key, 0);
             return result(std::abs(have - f) <= kFloatTolerance, fmt::format("pref {} is {}, expected {}", key, have, f));
         }
@@ -270,7 +258,7 @@ ScriptRunner::Check ScriptRunner::expect(const std::vector<std::string>& a, std:
         if (!need(2)) return bad("expect active TARGET true|false");
         if (used) *used = count;
         bool want;
-        if (!parseBool(arg(1), want)) return bad("expect active TARGET true|false");
+        if (!engine::parseScriptBool(arg(1), want)) return bad("expect active TARGET true|false");
         std::string err;
         GameObject* o = engine::resolveTarget(arg(0), err);
         if (!o) return bad(err);
@@ -313,7 +301,7 @@ ScriptRunner::Check ScriptRunner::expect(const std::vector<std::string>& a, std:
         if (used) *used = count;
         const std::string want = unquote(arg(0));
         int idx;
-        const bool ok = parseInt(want, idx) ? world_.activeSceneIndex() == idx : world_.activeSceneName() == want;
+        const bool ok = engine::parseScriptInt(want, idx) ? world_.activeSceneIndex() == idx : world_.activeSceneName() == want;
         return result(ok, fmt::format("scene is \"{}\" ({}), expected {}", world_.activeSceneName(),
                                       world_.activeSceneIndex(), want));
     }
@@ -322,7 +310,7 @@ ScriptRunner::Check ScriptRunner::expect(const std::vector<std::string>& a, std:
         if (!need(1)) return bad("expect timescale VALUE");
         if (used) *used = count;
         float f;
-        if (!parseFloat(arg(0), f)) return bad("expect timescale VALUE");
+        if (!engine::parseScriptFloat(arg(0), f)) return bad("expect timescale VALUE");
         return result(std::abs(world_.clock().timeScale - f) <= kFloatTolerance,
                       fmt::format("time scale is {}, expected {}", world_.clock().timeScale, f));
     }
@@ -350,7 +338,7 @@ bool ScriptRunner::runLine(const std::vector<std::string>& a, std::string& error
         if (a.size() != 2) return usage("scene NAME|INDEX");
         int index;
         const std::string name = unquote(a[1]);
-        if (!parseInt(name, index)) index = world_.sceneIndexOf(name);
+        if (!engine::parseScriptInt(name, index)) index = world_.sceneIndexOf(name);
         if (index < 0 || static_cast<std::size_t>(index) >= world_.buildList().size()) {
             error = fmt::format("no scene \"{}\" in the build list", name);
             return false;
@@ -365,14 +353,14 @@ bool ScriptRunner::runLine(const std::vector<std::string>& a, std::string& error
     }
     if (cmd == "frames") {
         int n;
-        if (a.size() != 2 || !parseInt(a[1], n) || n < 0 || n > kMostFrames)
+        if (a.size() != 2 || !engine::parseScriptInt(a[1], n) || n < 0 || n > kMostFrames)
             return usage("frames N, N a whole number from 0 to 5184000 (a day at 60 frames a second)");
         for (int i = 0; i < n; ++i) frame();
         return true;
     }
     if (cmd == "wait") {
         float s;
-        if (a.size() != 2 || !parseFloat(a[1], s) || s < 0 || s > kLongestWait)
+        if (a.size() != 2 || !engine::parseScriptFloat(a[1], s) || s < 0 || s > kLongestWait)
             return usage("wait SECONDS, from 0 to 86400");
         const int n = static_cast<int>(std::lround(s * frameRate));
         for (int i = 0; i < n; ++i) frame();
@@ -388,7 +376,7 @@ bool ScriptRunner::runLine(const std::vector<std::string>& a, std::string& error
         }
         float limit = 60;
         if (a.size() > 2 + used) {
-            if (a.size() != 3 + used || !parseFloat(a[2 + used], limit) || limit < 0 || limit > kLongestWait)
+            if (a.size() != 3 + used || !engine::parseScriptFloat(a[2 + used], limit) || limit < 0 || limit > kLongestWait)
                 return usage("until CONDITION [SECONDS], SECONDS from 0 to 86400");
         }
         const int maxFrames = static_cast<int>(std::lround(limit * frameRate));
@@ -492,11 +480,11 @@ bool ScriptRunner::runLine(const std::vector<std::string>& a, std::string& error
         const std::string key = unquote(a[2]);
         if (a[1] == "int") {
             int i;
-            if (!parseInt(a[3], i)) return usage("pref int KEY WHOLE-NUMBER");
+            if (!engine::parseScriptInt(a[3], i)) return usage("pref int KEY WHOLE-NUMBER");
             world_.prefs().setInt(key, i);
         } else if (a[1] == "float") {
             float f;
-            if (!parseFloat(a[3], f)) return usage("pref float KEY NUMBER");
+            if (!engine::parseScriptFloat(a[3], f)) return usage("pref float KEY NUMBER");
             world_.prefs().setFloat(key, f);
         } else if (a[1] == "string") {
             world_.prefs().setString(key, unquote(a[3]));
@@ -522,7 +510,7 @@ bool ScriptRunner::runLine(const std::vector<std::string>& a, std::string& error
     }
     if (cmd == "axis") {
         float v;
-        if (a.size() != 3 || !parseFloat(a[2], v)) return usage("axis NAME VALUE");
+        if (a.size() != 3 || !engine::parseScriptFloat(a[2], v)) return usage("axis NAME VALUE");
         if (v == 0) engine::InputFeed::clearAxis(unquote(a[1]));
         else engine::InputFeed::setAxis(unquote(a[1]), v);
         return true;
@@ -539,8 +527,8 @@ bool ScriptRunner::runLine(const std::vector<std::string>& a, std::string& error
             o->transform.setRotation(to->transform.rotation());
         } else {
             float x, y, z, yaw = 0;
-            if ((a.size() != 5 && a.size() != 6) || !parseFloat(a[2], x) || !parseFloat(a[3], y) ||
-                !parseFloat(a[4], z) || (a.size() == 6 && !parseFloat(a[5], yaw)))
+            if ((a.size() != 5 && a.size() != 6) || !engine::parseScriptFloat(a[2], x) || !engine::parseScriptFloat(a[3], y) ||
+                !engine::parseScriptFloat(a[4], z) || (a.size() == 6 && !engine::parseScriptFloat(a[5], yaw)))
                 return usage("place TARGET X Y Z [YAW]");
             o->transform.setPosition({x, y, z});
             if (a.size() == 6) o->transform.setEulerAngles({0, yaw, 0});

@@ -1,6 +1,5 @@
 #include "engine/ScriptCommands.h"
 
-#include <cmath>
 #include <map>
 
 namespace hb::engine {
@@ -36,29 +35,6 @@ const ScriptExpectation* findScriptExpectation(const std::string& kind, int* arg
     if (it == expectations().end()) return nullptr;
     if (argCount) *argCount = it->second.first;
     return &it->second.second;
-}
-
-bool parseScriptFloat(const std::string& word, float& out) {
-    try {
-        std::size_t used = 0;
-        const float f = std::stof(word, &used);
-        // "nan" and "inf" read as numbers, but no script means them: a wait of "inf" runs nothing.
-        if (used != word.size() || !std::isfinite(f)) return false;
-        out = f;
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-bool parseScriptInt(const std::string& word, int& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stoi(word, &used);
-        return used == word.size();
-    } catch (...) {
-        return false;
-    }
 }
 
 }  // namespace hb::engine

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Words.h"
+
 namespace hb::engine {
 
 class World;
@@ -34,10 +36,5 @@ bool registerScriptCommand(const std::string& name, ScriptCommand command);
 bool registerScriptExpectation(const std::string& kind, int argCount, ScriptExpectation check);
 const ScriptCommand* findScriptCommand(const std::string& name);
 const ScriptExpectation* findScriptExpectation(const std::string& kind, int* argCount);
-
-// A script's number, the whole word or nothing ("3x" is not a number, nor are "nan" and "inf",
-// nor what a float cannot hold, such as 1e39).
-bool parseScriptFloat(const std::string& word, float& out);
-bool parseScriptInt(const std::string& word, int& out);
 
 }  // namespace hb::engine

@@ -26,10 +26,6 @@ namespace hb::engine::ads {
 
 namespace {
 
-std::string unquote(const std::string& s) {
-    return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
-}
-
 CommandResult bad(const std::string& m) { return {false, false, m}; }
 
 // Runs `f` for every network and kind the two words name.
@@ -91,8 +87,7 @@ CommandResult adsCommand(ScriptContext& ctx, const std::vector<std::string>& a) 
     }
     if (what == "delay" && a.size() == 4) {
         float seconds = -1;
-        auto [end, ec] = std::from_chars(a[3].data(), a[3].data() + a[3].size(), seconds);
-        if (ec != std::errc() || end != a[3].data() + a[3].size() || seconds < 0)
+        if (!parseScriptFloat(a[3], seconds) || seconds < 0)
             return bad(fmt::format("ads delay: \"{}\" is not a number of seconds", a[3]));
         if (!eachTarget(a[1], a[2], error, [&](Network n, AdKind k) { sim.settings().of(n, k).loadSeconds = seconds; }))
             return bad(error);
@@ -100,8 +95,7 @@ CommandResult adsCommand(ScriptContext& ctx, const std::vector<std::string>& a) 
     }
     if (what == "fail" && a.size() == 4) {
         int count = -1;
-        auto [end, ec] = std::from_chars(a[3].data(), a[3].data() + a[3].size(), count);
-        if (ec != std::errc() || end != a[3].data() + a[3].size() || count < 0)
+        if (!parseScriptInt(a[3], count) || count < 0)
             return bad(fmt::format("ads fail: \"{}\" is not a count of loads", a[3]));
         if (!eachTarget(a[1], a[2], error, [&](Network n, AdKind k) { sim.settings().of(n, k).failNext = count; }))
             return bad(error);
@@ -183,8 +177,7 @@ CommandResult expectCount(ScriptContext& ctx, const std::vector<std::string>& a)
     Network n{};
     AdKind k{};
     int want = 0;
-    auto [end, ec] = std::from_chars(a[3].data(), a[3].data() + a[3].size(), want);
-    if (!parseNetwork(a[0], n) || !parseKind(a[1], k) || ec != std::errc() || end != a[3].data() + a[3].size())
+    if (!parseNetwork(a[0], n) || !parseKind(a[1], k) || !parseScriptInt(a[3], want))
         return bad("expect adcount NETWORK KIND loads|failed|shows|closes N");
     const AdCounts& c = ctx.world.system<AdSimulator>().counts(n, k);
     int got = 0;

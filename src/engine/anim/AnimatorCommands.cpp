@@ -15,10 +15,6 @@ namespace hb::engine {
 
 namespace {
 
-std::string unquote(const std::string& s) {
-    return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
-}
-
 template <class T>
 T* componentOn(const std::string& target, const char* what, CommandResult& fault) {
     std::string error;
@@ -33,14 +29,8 @@ T* componentOn(const std::string& target, const char* what, CommandResult& fault
 }
 
 bool sameNumberText(const std::string& have, const std::string& want) {
-    try {
-        std::size_t a = 0, b = 0;
-        const float h = std::stof(have, &a);
-        const float w = std::stof(want, &b);
-        return a == have.size() && b == want.size() && std::abs(h - w) <= 1e-4f;
-    } catch (...) {
-        return false;
-    }
+    float h = 0, w = 0;
+    return parseScriptFloat(have, h) && parseScriptFloat(want, w) && std::abs(h - w) <= 1e-4f;
 }
 
 CommandResult expectParam(ScriptContext&, const std::vector<std::string>& args) {

@@ -5,8 +5,6 @@
 //   purchase available on|off                    whether the store takes purchases at all
 //   purchase reload                              reads assets/purchases.json again
 //   expect purchases asked|bought N              purchases started, and ended bought, so far
-#include <charconv>
-
 #include <fmt/format.h>
 
 #include "engine/ScriptCommands.h"
@@ -15,10 +13,6 @@
 namespace hb::engine::purchases {
 
 namespace {
-
-std::string unquote(const std::string& s) {
-    return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
-}
 
 CommandResult bad(const std::string& m) { return {false, false, m}; }
 
@@ -56,8 +50,7 @@ CommandResult purchaseCommand(ScriptContext& ctx, const std::vector<std::string>
 
 CommandResult expectPurchases(ScriptContext& ctx, const std::vector<std::string>& a) {
     int want = 0;
-    auto [end, ec] = std::from_chars(a[1].data(), a[1].data() + a[1].size(), want);
-    if ((a[0] != "asked" && a[0] != "bought") || ec != std::errc() || end != a[1].data() + a[1].size())
+    if ((a[0] != "asked" && a[0] != "bought") || !parseScriptInt(a[1], want))
         return bad("expect purchases asked|bought N");
     const PurchaseSimulator& sim = ctx.world.system<PurchaseSimulator>();
     const int got = a[0] == "asked" ? sim.asked() : sim.bought();

@@ -28,25 +28,6 @@ namespace {
 
 constexpr float kChannelTolerance = 0.3f;
 
-std::string unquote(const std::string& s) {
-    return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
-}
-
-bool parseUnit(const std::string& text, float& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && out >= 0 && out <= 1;
-}
-
-bool parseHexColour(const std::string& text, int rgb[3]) {
-    if (text.size() != 7 || text[0] != '#') return false;
-    for (int i = 0; i < 3; ++i) {
-        auto first = text.data() + 1 + 2 * i;
-        auto [end, ec] = std::from_chars(first, first + 2, rgb[i], 16);
-        if (ec != std::errc() || end != first + 2) return false;
-    }
-    return true;
-}
-
 CommandResult screenshot(ScriptContext& ctx, const std::vector<std::string>& args) {
     if (args.size() != 1) return {false, false, "screenshot needs one file name"};
     const std::filesystem::path path(unquote(args[0]));
@@ -63,22 +44,17 @@ CommandResult comparePixel(ScriptContext& ctx, float u, float v, const int want[
 CommandResult expectPixel(ScriptContext& ctx, const std::vector<std::string>& args) {
     float u = 0, v = 0;
     int want[3];
-    if (args.size() != 3 || !parseUnit(args[0], u) || !parseUnit(args[1], v) ||
+    if (args.size() != 3 || !parseScriptUnit(args[0], u) || !parseScriptUnit(args[1], v) ||
         !parseHexColour(unquote(args[2]), want))
         return {false, false, "expect pixel U V \"#rrggbb\" with U and V from 0 to 1"};
     return comparePixel(ctx, u, v, want, fmt::format("pixel at {} {}", args[0], args[1]), unquote(args[2]));
 }
 
-bool parseNumber(const std::string& text, float& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
 CommandResult expectPixelOf(ScriptContext& ctx, const std::vector<std::string>& args) {
     Vec3 local{0, 0, 0};
     int want[3];
-    if (args.size() != 5 || !parseNumber(args[1], local.x) || !parseNumber(args[2], local.y) ||
-        !parseNumber(args[3], local.z) || !parseHexColour(unquote(args[4]), want))
+    if (args.size() != 5 || !parseScriptFloat(args[1], local.x) || !parseScriptFloat(args[2], local.y) ||
+        !parseScriptFloat(args[3], local.z) || !parseHexColour(unquote(args[4]), want))
         return {false, false, "expect pixelof TARGET X Y Z \"#rrggbb\""};
     std::string error;
     GameObject* target = resolveTarget(args[0], error);

@@ -12,10 +12,6 @@ namespace hb::engine {
 
 namespace {
 
-std::string unquote(const std::string& s) {
-    return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
-}
-
 CommandResult lastIs(const std::vector<std::string>& list, const std::string& want, const char* what) {
     const std::string have = list.empty() ? std::string() : list.back();
     return {true, have != want, fmt::format("last {} is \"{}\", expected \"{}\"", what, have, want)};

@@ -14,14 +14,9 @@ namespace {
 
 constexpr std::int64_t kScriptFinger = 1;
 
-bool parseUnit(const std::string& text, float& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && out >= 0 && out <= 1;
-}
-
 CommandResult tap(ScriptContext& ctx, const std::vector<std::string>& args) {
     float u = 0, v = 0;
-    if (args.size() != 2 || !parseUnit(args[0], u) || !parseUnit(args[1], v))
+    if (args.size() != 2 || !parseScriptUnit(args[0], u) || !parseScriptUnit(args[1], v))
         return {false, false, "tap U V with U and V from 0 to 1"};
     pointers::press(kScriptFinger, u, v);
     ctx.runFrame();
@@ -34,7 +29,7 @@ CommandResult pointer(ScriptContext&, const std::vector<std::string>& args) {
     float u = 0, v = 0;
     int finger = static_cast<int>(kScriptFinger);
     const bool sized = args.size() == 3 || args.size() == 4;
-    if (!sized || !parseUnit(args[1], u) || !parseUnit(args[2], v) ||
+    if (!sized || !parseScriptUnit(args[1], u) || !parseScriptUnit(args[2], v) ||
         (args.size() == 4 && (std::from_chars(args[3].data(), args[3].data() + args[3].size(), finger).ec !=
                                   std::errc() || finger < 1)))
         return {false, false, "pointer down|move|up U V [FINGER] with U and V from 0 to 1"};

@@ -29,15 +29,13 @@ namespace hb::engine {
 
 namespace {
 
-bool parseNumber(const std::string& s, float& out) { return parseScriptFloat(s, out); }
-
 CommandResult notUsable(const std::string& target) {
     return {true, true, fmt::format("{} is not active or not interactable: a player cannot use it", target)};
 }
 
 CommandResult pick(ScriptContext&, const std::vector<std::string>& args) {
     float index = 0;
-    if (args.size() != 2 || !parseNumber(args[1], index) || index != std::floor(index))
+    if (args.size() != 2 || !parseScriptFloat(args[1], index) || index != std::floor(index))
         return {false, false, "usage: pick TARGET INDEX"};
     std::string error;
     GameObject* o = resolveTarget(args[0], error);
@@ -56,7 +54,7 @@ CommandResult pick(ScriptContext&, const std::vector<std::string>& args) {
 
 CommandResult slide(ScriptContext&, const std::vector<std::string>& args) {
     float v = 0;
-    if (args.size() != 2 || !parseNumber(args[1], v)) return {false, false, "usage: slide TARGET VALUE"};
+    if (args.size() != 2 || !parseScriptFloat(args[1], v)) return {false, false, "usage: slide TARGET VALUE"};
     std::string error;
     GameObject* o = resolveTarget(args[0], error);
     if (!o) return {false, false, error};
@@ -75,7 +73,7 @@ CommandResult slide(ScriptContext&, const std::vector<std::string>& args) {
 
 CommandResult expectValue(ScriptContext&, const std::vector<std::string>& args) {
     float want = 0;
-    if (!parseNumber(args[1], want)) return {false, false, "usage: expect value TARGET NUMBER"};
+    if (!parseScriptFloat(args[1], want)) return {false, false, "usage: expect value TARGET NUMBER"};
     std::string error;
     GameObject* o = resolveTarget(args[0], error);
     if (!o) return {false, false, error};
