@@ -98,3 +98,26 @@ TEST(Autopilot, BacksATrailerWithoutJackknifing) {
         EXPECT_LT(widest, 25) << c.target.x;
     }
 }
+
+// A long reverse with a trailer ends at the target within the arrival distance, truck and
+// trailer in line along the way they were backed (chasing the point alone left the rig at an
+// angle with the truck about a metre to the side).
+TEST(Autopilot, BacksATrailerLongWaysOntoItsTargetLinedUp) {
+    for (const float side : {0.0f, 1.0f, -2.0f, 3.0f, -4.0f}) {
+        engine::World world;
+        PlayerInput input;
+        ground(2000);
+        TruckParts t = truck("Truck");
+        TrailerParts trailer = test::trailer(t);
+        runSeconds(world, 1);
+        const Vec3 target{side, 0, -40};
+        const Trip trip = driveTo(world, t, target, true);
+        EXPECT_TRUE(trip.arrived) << side;
+        EXPECT_LE(trip.missedBy, engine::Autopilot::kArriveDistance) << side;
+        const float truckYaw = t.root->transform.eulerAngles().y;
+        EXPECT_LT(std::abs(math::deltaAngle(trailer.root->transform.eulerAngles().y, truckYaw)), 2) << side;
+        // Along the line from the start to the target.
+        const float lineYaw = std::atan2(-side, 40.0f) * math::kRad2Deg;
+        EXPECT_LT(std::abs(math::deltaAngle(lineYaw, truckYaw)), 2.5f) << side;
+    }
+}

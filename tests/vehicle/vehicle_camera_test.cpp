@@ -53,3 +53,44 @@ TEST(VehicleCamera, EasesAfterTheVehicleAndTakesNewTowingSettings) {
     runSeconds(world, 0.5f);
     EXPECT_NEAR(glm::distance(cam.transform().position(), Vec3(0, 6.62f, 4)), 0, 0.01f);
 }
+
+// A trailer waiting to be coupled (and any other collider) never has the camera inside it or
+// just above it, and never stands between the camera and the vehicle: the camera rises over
+// it, or comes in when it is too tall to rise over.
+TEST(VehicleCamera, KeepsClearOfTheWaitingTrailerAndWalls) {
+    struct Case {
+        const char* what;
+        Vec3 centre, size;  // of the obstacle; the truck stands at the origin facing +z
+        bool risesOver;
+    };
+    const Case cases[] = {
+        {"trailer 2 m behind", {0, 1.4f, -6}, {2.5f, 2.6f, 8}, true},
+        {"trailer under the camera", {0, 1.7f, -9}, {2.5f, 4, 10}, true},
+        {"tall wall behind", {0, 15, -7}, {30, 30, 1}, false},
+    };
+    for (const Case& c : cases) {
+        engine::World world;
+        TruckParts t = truck("Truck");
+        GameObject& block = createObject("Obstacle");
+        block.transform.setPosition(c.centre);
+        block.addComponent<BoxCollider>().size = c.size;
+        auto& cam = createObject("Main Camera").addComponent<VehicleCamera>();
+        cam.setTarget(t.controller);
+        world.frame(kFrame);
+        const Vec3 at = cam.transform().position();
+        const Vec3 lo = c.centre - c.size / 2.0f, hi = c.centre + c.size / 2.0f;
+        const bool over = at.x > lo.x && at.x < hi.x && at.z > lo.z && at.z < hi.z;
+        EXPECT_FALSE(over && at.y < hi.y + cam.clearance - 1e-3f) << c.what << ": y " << at.y;
+        const Vec3 look = t.root->transform.position() + Vec3(0, cam.TPSLookHeight, 0);
+        RaycastHit hit;
+        const bool seen = !Physics::raycast(at, look - at, glm::distance(look, at), hit) ||
+                          hit.rigidbody == t.body;
+        EXPECT_TRUE(seen) << c.what;
+        if (c.risesOver) {
+            EXPECT_GT(at.y, 4.6f) << c.what;          // higher than it would stand
+            EXPECT_NEAR(at.z, -9, 1e-3f) << c.what;   // as far back as ever
+        } else {
+            EXPECT_GT(at.z, hi.z) << c.what;  // come in, in front of the wall
+        }
+    }
+}

@@ -92,6 +92,40 @@ TEST(VehicleDriving, BrakePedalHeldAtAStandstillBacksUp) {
     }
 }
 
+// The on-screen gear lever, once moved, sets the gear GAS drives in; BRAKE then only brakes and
+// never backs up. Not moved, the pedals work as without it.
+TEST(VehicleDriving, GearLeverChoosesTheGearTheGasPedalDrivesIn) {
+    struct Case {
+        const char* what;
+        int lever;  // MobileControls::gearLever
+        bool gas, brake;
+        float fromKmh;        // speed forward before the pedal is held
+        int direction;        // gear after 5 s
+        float kmhAtLeast, kmhAtMost;  // signed along the heading after 5 s
+    };
+    const Case cases[] = {
+        {"lever at D, gas", 1, true, false, 0, 1, 10, 200},
+        {"lever at R, gas", -1, true, false, 0, -1, -200, -5},
+        {"lever at R, gas while rolling forward", -1, true, false, 30, -1, -200, -1},
+        {"lever at R, brake", -1, false, true, 0, 1, -0.5f, 0.5f},
+        {"lever at D, brake from speed", 1, false, true, 30, 1, -0.5f, 0.5f},
+        {"lever not used, brake", 0, false, true, 0, -1, -200, -5},
+    };
+    for (const Case& c : cases) {
+        DrivingScene s;
+        if (c.fromKmh > 0) s.speedUpTo(c.fromKmh);
+        MobileControls::gearLever = c.lever;
+        MobileControls::throttleHeld = c.gas;
+        MobileControls::brakeHeld = c.brake;
+        s.run(5);
+        EXPECT_EQ(s.truck.controller->direction, c.direction) << c.what;
+        EXPECT_GE(forwardKmh(s.truck), c.kmhAtLeast) << c.what;
+        EXPECT_LE(forwardKmh(s.truck), c.kmhAtMost) << c.what;
+        MobileControls::gearLever = 0;
+        MobileControls::throttleHeld = MobileControls::brakeHeld = false;
+    }
+}
+
 TEST(VehicleDriving, SpeedIsNeverNegativeBackingUp) {
     DrivingScene s;
     s.input.throttle(-1);

@@ -118,7 +118,11 @@ def checkpoints(desc):
 
 
 def chevrons_before(goal):
-    """Arrow sets on the approach to a goal, pointing at it."""
+    """Arrow sets on the approach to a goal, pointing at it (for a bay backed into, on the side
+    it is backed into from)."""
+    if goal.get("backIn", False):
+        start = ahead(goal["at"], goal["yaw"], props.BAY_LENGTH / 2 + 14)
+        return instance(PREFABS["chevrons"], "Chevrons", start, (goal["yaw"] + 180) % 360)
     start = ahead(goal["at"], goal["yaw"], -(props.BAY_LENGTH / 2 + 14))
     return instance(PREFABS["chevrons"], "Chevrons", start, goal["yaw"])
 
@@ -134,8 +138,11 @@ def truck_items(desc, here):
     # the coach standing there (iamchildof), so the trailer always snaps in behind the coach.
     spawn = desc["spawn"]
     tow = ahead(spawn["at"], spawn.get("yaw", 0), vehicles.TOW_OFFSET)
-    lineup = ahead(bay["at"], bay["yaw"], -45)
-    park = ahead(bay["at"], bay["yaw"], -3.5)
+    # A bay backed into (its dock behind it): the tester lines up beyond the bay's head, across
+    # the street from it, and backs in; otherwise the line-up is behind the bay and it drives in.
+    back_in = bay.get("backIn", False)
+    lineup = ahead(bay["at"], bay["yaw"], bay.get("lineUp", 85) if back_in else -45)
+    park = ahead(bay["at"], bay["yaw"], 13.5 if back_in else -3.5)
     arrow = props.trailer_arrow()
     # Small and high over the trailer's middle: it marks the trailer without hiding the coupling.
     over = ahead(t["at"], yaw, 1.0)
@@ -156,10 +163,12 @@ def truck_items(desc, here):
             obj("CouplePoint", position=shapes.r3([couple[0], 0.05, couple[1]]), rotation=[0, yaw, 0]),
             arrow, fence,
             instance(PREFABS["truckBay"], "TruckBay", bay["at"], bay["yaw"], **countdown),
-            # On the bay's line, far back: a tester lines up here before driving into the bay.
+            # On the bay's line, far back (far ahead for a bay backed into): a tester lines up
+            # here before driving or backing into the bay.
             obj("BayLineUp", position=shapes.r3([lineup[0], 0.05, lineup[1]]), rotation=[0, bay["yaw"], 0]),
-            # A few metres short of covering both triggers, lined up: a tester rolls in from here
-            # (the trailer rides at the same place behind every coach, so this holds for all five).
+            # A few metres short of covering both triggers, lined up: a tester rolls (or backs)
+            # in from here (the trailer rides at the same place behind every coach, so this holds
+            # for all five).
             obj("ParkPoint", position=shapes.r3([park[0], 0.05, park[1]]), rotation=[0, bay["yaw"], 0]),
             chevrons_before(bay)]
 

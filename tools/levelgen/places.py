@@ -399,13 +399,15 @@ def bay_dock(desc):
     if not dock or not bay:
         return []
     yaw = bay["yaw"]
+    # A bay backed into has its dock behind it, where the trailer's tail goes.
+    back = -1 if bay.get("backIn", False) else 1
     out = []
-    end = ahead(bay["at"], yaw, dock.get("wall", 16.0))
+    end = ahead(bay["at"], yaw, back * dock.get("wall", 16.0))
     left = rotate_y((-dock.get("wallWidth", 18) / 2, 0), yaw)
     right = rotate_y((dock.get("wallWidth", 18) / 2, 0), yaw)
     out.append(wall("DockWall", [end[0] + left[0], end[1] + left[1]], [end[0] + right[0], end[1] + right[1]],
                     1.4, 0.8, "#8a8f86"))
-    shed = ahead(bay["at"], yaw, dock.get("wall", 16.0) + 9)
+    shed = ahead(bay["at"], yaw, back * (dock.get("wall", 16.0) + 9))
     out.append(building("Warehouse", shed, yaw, [dock.get("wallWidth", 18) + 8, 9, 16], dock.get("color", "#9aa0a6")))
     for j, side in enumerate(dock.get("trailers", [])):
         off = rotate_y((side, dock.get("trailerZ", -1.0)), yaw)

@@ -104,7 +104,34 @@ def drive_controls(systems):
                    speedo(),
                    button("ViewButton", "Follow", (-110, -240), (180, 56), anchor=(1, 1), font=24,
                           on_click=[call("/Main Camera", "nextView")] if lv else None, color="#30343a"),
+                   gear_lever(ms),
                ])
+
+
+def gear_lever(ms):
+    """The gear lever under the speed and gear readout: tap its upper half for D, its lower half
+    for R; once moved, GAS drives in the gear it shows and BRAKE only brakes. Its two positions
+    are two pictures of the lever, the scroll bar holds where it stands (0 up, 1 down)."""
+    lever = "/Canvas/DriveCanvas/GearLever"
+    up = [call(lever, "gearUp"), call(lever, "leverDrive")] if ms else None
+    down = [call(lever, "gearDown"), call(lever, "leverReverse")] if ms else None
+    extra = [{"type": "Scrollbar", "enabled": False, "size": 0.5}, {"type": "MobileControls"}]
+    if ms:
+        extra.append({"type": "gearManager", "gearSlider": lever,
+                      "imagee": [f"{lever}/LeverUp", f"{lever}/LeverDown"]})
+
+    def position(name, y, letter):
+        return image(name, "#00000000", (0, 0), (90, 140), children=[
+            image("Stick", "#c8d0da", (0, y / 2), (12, abs(y))),
+            image("Knob", "#ffd21a", (0, y), (60, 44), children=[
+                label("Letter", letter, (0, 0), (60, 44), font=28, color="#101822")])])
+
+    return image("GearLever", "#000000a0", (-110, -345), (90, 140), anchor=(1, 1), extra=extra, children=[
+        position("LeverUp", 40, "D"),
+        position("LeverDown", -40, "R"),
+        button("DriveGear", "", (0, 35), (90, 70), on_click=up, color="#00000000"),
+        button("ReverseGear", "", (0, -35), (90, 70), on_click=down, color="#00000000"),
+    ])
 
 
 def speedo():
@@ -175,10 +202,11 @@ def canvas(systems):
             label("Clock", "00:00", (0, -40), (220, 60), font=36, anchor=(0.5, 1)),
             label("Warning", "Couple the trailer first!", (0, 160), (900, 60), font=40, color="#ff5a3a",
                   active=False),
-            label("HitNotice", "Knock", (0, -120), (400, 60), font=40, anchor=(0.5, 1), color="#ffd21a",
+            label("HitNotice", "Knock", (0, -200), (400, 60), font=40, anchor=(0.5, 1), color="#ffd21a",
                   active=False),
-            image("Countdown", "#000000a0", (0, 60), (260, 200), active=False, children=[
-                label("Digits", "3", (0, 0), (260, 200), font=120, color="#3aff5a")]),
+            # The bay's countdown sits under the clock, small, so the bay stays in sight.
+            image("Countdown", "#000000a0", (0, -120), (120, 90), anchor=(0.5, 1), active=False, children=[
+                label("Digits", "3", (0, 0), (120, 90), font=64, color="#3aff5a")]),
         ]),
         objective,
         panel("PausePanel", "Paused", [

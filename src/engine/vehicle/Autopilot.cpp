@@ -15,6 +15,7 @@ constexpr float kCruiseKmh = 30;
 constexpr float kReverseCruiseKmh = 10;
 constexpr float kBraking = 1.5f;  // m/s^2 planned for the approach; the brakes manage far more
 constexpr float kCreepKmh = 3;     // for coming back to an overshot target
+constexpr float kPullLookAhead = 5;  // metres, pulling a trailer forward onto its line
 
 Vec3 flat(Vec3 v) {
     v.y = 0;
@@ -77,7 +78,9 @@ bool Autopilot::drive(const Vec3& target) {
         if (glm::length(flat(t.position() - backOffFrom_)) >= backingOff_) backingOff_ = 0;
         // Steer the tail away from the side the target is on.
         float side = glm::dot(to, right) >= 0 ? -0.5f : 0.5f;
-        if (trailer) side = 0;
+        // With a trailer: pull forward onto the line it is backed along, so the next try
+        // starts with the rig on it and lined up.
+        if (trailer) side = lineSet_ ? pullOntoLine(target) : 0;
         vehicle_.setInputOverride(-travel * 0.5f, side, 0);
         return false;
     }
@@ -117,6 +120,21 @@ bool Autopilot::drive(const Vec3& target) {
     return false;
 }
 
+float Autopilot::pullOntoLine(const Vec3& target) const {
+    const Transform& t = vehicle_.transform();
+    Vec3 forward = flat(t.forward());
+    forward = glm::length(forward) > 1e-4f ? glm::normalize(forward) : Vec3(0, 0, 1);
+    const Vec3 right = glm::normalize(glm::cross(Vec3(0, 1, 0), forward));
+    // Pure pursuit of a point on the line one trailer-rig length ahead of the truck's place.
+    const Vec3 origin = flat(t.position()), goal = flat(target);
+    const float along = glm::dot(origin - goal, line_);
+    const Vec3 aim = goal + line_ * (along - kPullLookAhead) - origin;
+    const float reach = std::max(glm::length(aim), 2.0f);
+    const float curvature = 2 * glm::dot(aim, right) / (reach * reach);
+    const float angle = std::atan(wheelbase_ * curvature) * math::kRad2Deg;
+    return vehicle_.handling > 0 ? std::clamp(angle / vehicle_.handling, -1.0f, 1.0f) : 0;
+}
+
 void Autopilot::release() { vehicle_.clearInputOverride(); }
 
 std::optional<Autopilot::Trailer> Autopilot::trailerView(const Vec3& forward) const {
@@ -144,15 +162,30 @@ std::optional<Autopilot::Trailer> Autopilot::trailerView(const Vec3& forward) co
     return tr;
 }
 
-// Pure pursuit for the trailer's axle gives the hitch angle the trailer's arc needs, aimed
-// where the axle stands when the vehicle's origin is at the target; the truck then steers to
-// hold that angle. Backing up, the hitch angle runs away by itself (the jackknife) unless the
-// steering leans into it, which the first term of the steer does.
-float Autopilot::trailerSteer(const Trailer& tr, const Vec3& toTarget) const {
-    // Looking well ahead, two trailer lengths at least: a long trailer turns slowly.
-    const float reach = std::max(glm::length(toTarget), 2 * tr.length);
-    const float lateral = glm::dot(toTarget, tr.right);
-    const float wanted = -std::asin(std::clamp(tr.length * 2 * lateral / (reach * reach), -0.4f, 0.4f));
+// The trailer is backed along a line: the one from where the vehicle stood when the reverse
+// began to the target, so the rig ends on it lined up, truck straight ahead of the trailer (a
+// point chased straight from afar is reached with the rig at an angle, the truck a metre to
+// the side). Pure pursuit for the trailer's axle toward a point on that line a little ahead
+// gives the hitch angle the trailer's arc needs; the truck then steers to hold that angle.
+// Backing up, the hitch angle runs away by itself (the jackknife) unless the steering leans
+// into it, which the first term of the steer does.
+float Autopilot::trailerSteer(const Trailer& tr, const Vec3& toTarget) {
+    const Vec3 origin = flat(vehicle_.transform().position());
+    const Vec3 target = origin + flat(toTarget);
+    if (!lineSet_) {
+        const Vec3 along = flat(toTarget);
+        line_ = glm::length(along) > 1e-3f ? glm::normalize(along) : -tr.forward;
+        lineSet_ = true;
+    }
+    // Where the axle stands when the vehicle's origin is at the target on the line.
+    const float behind = std::max(glm::dot(origin - flat(tr.axle), tr.forward), 0.0f);
+    const Vec3 goal = target + line_ * behind;
+    const Vec3 axle = flat(tr.axle);
+    const float along = glm::dot(axle - goal, line_);
+    const Vec3 aim = goal + line_ * (along + 1.2f * tr.length) - axle;
+    const float reach = std::max(glm::length(aim), 1.0f);
+    const float lateral = glm::dot(aim, tr.right);
+    const float wanted = std::asin(std::clamp(tr.length * 2 * lateral / (reach * reach), -0.3f, 0.3f));
     const float gain = 2.0f / tr.length;
     const float tanSteer = wheelbase_ * (std::sin(tr.hitchAngle) / tr.length + gain * (tr.hitchAngle - wanted));
     return std::atan(tanSteer) * math::kRad2Deg;

@@ -42,7 +42,9 @@ private:
     };
     std::optional<Trailer> trailerView(const Vec3& forward) const;
     // Steer angle in degrees that backs the trailer toward the target.
-    float trailerSteer(const Trailer& trailer, const Vec3& toTarget) const;
+    float trailerSteer(const Trailer& trailer, const Vec3& toTarget);
+    // Steering (-1..1) that pulls forward onto the line the trailer is backed along.
+    float pullOntoLine(const Vec3& target) const;
 
     VehicleController& vehicle_;
     bool reverse_;
@@ -51,6 +53,9 @@ private:
     int stuckFrames_ = 0;
     float backingOff_ = 0;     // metres still to pull away before trying again
     Vec3 backOffFrom_{0, 0, 0};
+    // The line a trailer is backed along (the way from the start to the target), once set.
+    Vec3 line_{0, 0, -1};
+    bool lineSet_ = false;
 };
 
 }  // namespace hb::engine

@@ -14,6 +14,7 @@ bool MobileControls::handbrakeHeld = false;
 float MobileControls::steeringWheelAngle = 0;
 float MobileControls::steeringWheelLock = 180;
 float MobileControls::tiltForFullLock = 0.5f;
+int MobileControls::gearLever = 0;
 
 void MobileControls::describe(Describer<MobileControls>& d) {
     d.shared("throttleHeld", &MobileControls::throttleHeld);
@@ -24,6 +25,7 @@ void MobileControls::describe(Describer<MobileControls>& d) {
     d.shared("steeringWheelAngle", &MobileControls::steeringWheelAngle);
     d.shared("steeringWheelLock", &MobileControls::steeringWheelLock);
     d.shared("tiltForFullLock", &MobileControls::tiltForFullLock);
+    d.shared("gearLever", &MobileControls::gearLever);
     d.op("holdThrottle", &MobileControls::holdThrottle);
     d.op("holdBrake", &MobileControls::holdBrake);
     d.op("holdLeft", &MobileControls::holdLeft);
@@ -31,6 +33,9 @@ void MobileControls::describe(Describer<MobileControls>& d) {
     d.op("holdHandbrake", &MobileControls::holdHandbrake);
     d.op("setSteeringWheelAngle", &MobileControls::setSteeringWheelAngle);
     d.op("releaseAll", &MobileControls::releaseAll);
+    d.op("leverDrive", &MobileControls::leverDrive);
+    d.op("leverReverse", &MobileControls::leverReverse);
+    d.op("leverOff", &MobileControls::leverOff);
 }
 HB_COMPONENT(MobileControls);
 
@@ -39,7 +44,12 @@ void MobileControls::releaseAll() {
     steeringWheelAngle = 0;
 }
 
-float MobileControls::throttle() { return (throttleHeld ? 1.0f : 0.0f) - (brakeHeld ? 1.0f : 0.0f); }
+float MobileControls::throttle() {
+    if (gearLever != 0) return throttleHeld ? (gearLever > 0 ? 1.0f : -1.0f) : 0.0f;
+    return (throttleHeld ? 1.0f : 0.0f) - (brakeHeld ? 1.0f : 0.0f);
+}
+
+float MobileControls::brake() { return gearLever != 0 && brakeHeld ? 1.0f : 0.0f; }
 
 float MobileControls::steer(MobileControlMode mode) {
     switch (mode) {

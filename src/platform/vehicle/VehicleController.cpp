@@ -103,6 +103,7 @@ void VehicleController::readPlayer() {
         throttle = stronger(Input::getAxis("Vertical"), MobileControls::throttle());
         steer = stronger(Input::getAxis("Horizontal"), MobileControls::steer(VehicleSettings::controlMode));
         driverHandbrake_ = std::max(Input::getButton("Jump") ? 1.0f : 0.0f, MobileControls::handbrake());
+        brake = MobileControls::brake();
     } else {
         // Not driven by anyone: the inputs stay as the game set them, except what the player
         // still held when the vehicle stopped being theirs.
