@@ -4,7 +4,9 @@
 #include <string>
 #include <epoxy/gl.h>
 
+#include "engine/FrameBreakdown.h"
 #include "engine/render/GpuMesh.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shaders.h"
 
 namespace hb::engine {
@@ -18,6 +20,7 @@ const Vec3 kGroundHaze{0.6f, 0.63f, 0.6f};
 const Vec3 kSkyLight{0.62f, 0.74f, 0.92f};
 const Vec3 kGroundLight{0.45f, 0.42f, 0.37f};
 constexpr int kShadowUnit = 1;
+constexpr int kNoiseUnit = 2;
 
 }  // namespace
 
@@ -31,16 +34,21 @@ bool SceneDrawer::init(std::string& error) {
         if (!surfaces_[pattern].build("surface", shaders::kSurfaceVertex, fragment.c_str(), error)) return false;
         surfaces_[pattern].use();
         surfaces_[pattern].set("uShadowMap", kShadowUnit);
+        surfaces_[pattern].set("uNoise", kNoiseUnit);
     }
     if (!shadow_.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
         !sky_.build("sky", shaders::kSkyVertex, shaders::skyFragment().c_str(), error) || !puffs_.init(error))
         return false;
+    sky_.use();
+    sky_.set("uNoise", kNoiseUnit);
+    noise_.create();
     glGenVertexArrays(1, &emptyVao_);  // the core profile draws nothing without one
     return true;
 }
 
 void SceneDrawer::draw(const FrameScene& scene, const QualityProfile& quality, int width,
                        int height) {
+    BreakdownTimer gather(FrameBreakdown::Gather);
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
 
@@ -51,13 +59,21 @@ void SceneDrawer::draw(const FrameScene& scene, const QualityProfile& quality, i
     const std::vector<Batch> opaque = makeBatches(scene.opaque, false, instances_);
     const std::vector<Batch> seeThrough = makeBatches(scene.transparent, true, instances_);
     instanceBuffer_.upload(instances_);
+    finishWhenTiming();
+    gather.stop();
 
+    BreakdownTimer shadows(FrameBreakdown::Shadows);
     shadowMap_.ensure(useShadows ? quality.shadowResolution : 0);
     if (useShadows) {
         Vec3 focus = scene.cameraPosition + scene.cameraForward * (quality.shadowExtent * 0.6f);
         shadowMap_.aim(focus, scene.towardSun, quality.shadowExtent);
         shadowPass(casters);
     }
+    finishWhenTiming();
+    shadows.stop();
+
+    BreakdownTimer main(FrameBreakdown::Main);
+    noise_.bind(kNoiseUnit);
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
@@ -77,6 +93,7 @@ void SceneDrawer::draw(const FrameScene& scene, const QualityProfile& quality, i
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+    finishWhenTiming();
 }
 
 void SceneDrawer::shadowPass(const std::vector<Batch>& casters) {
