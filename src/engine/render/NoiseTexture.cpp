@@ -52,7 +52,7 @@ std::vector<float> octave(int cells, float seed) {
 }
 
 std::uint8_t byte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f));
+    return static_cast<std::uint8_t>(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f + 0.5f);
 }
 
 }  // namespace
