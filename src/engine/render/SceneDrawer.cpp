@@ -20,7 +20,6 @@ const Vec3 kGroundHaze{0.6f, 0.63f, 0.6f};
 const Vec3 kSkyLight{0.62f, 0.74f, 0.92f};
 const Vec3 kGroundLight{0.45f, 0.42f, 0.37f};
 constexpr int kShadowUnit = 1;
-constexpr int kNoiseUnit = 2;
 
 }  // namespace
 
@@ -34,14 +33,10 @@ bool SceneDrawer::init(std::string& error) {
         if (!surfaces_[pattern].build("surface", shaders::kSurfaceVertex, fragment.c_str(), error)) return false;
         surfaces_[pattern].use();
         surfaces_[pattern].set("uShadowMap", kShadowUnit);
-        surfaces_[pattern].set("uNoise", kNoiseUnit);
     }
     if (!shadow_.build("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error) ||
         !sky_.build("sky", shaders::kSkyVertex, shaders::skyFragment().c_str(), error) || !puffs_.init(error))
         return false;
-    sky_.use();
-    sky_.set("uNoise", kNoiseUnit);
-    noise_.create();
     glGenVertexArrays(1, &emptyVao_);  // the core profile draws nothing without one
     return true;
 }
@@ -73,7 +68,6 @@ void SceneDrawer::draw(const FrameScene& scene, const QualityProfile& quality, i
     shadows.stop();
 
     BreakdownTimer main(FrameBreakdown::Main);
-    noise_.bind(kNoiseUnit);
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);

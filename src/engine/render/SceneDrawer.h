@@ -5,7 +5,6 @@
 
 #include "engine/render/FrameScene.h"
 #include "engine/render/InstanceBatches.h"
-#include "engine/render/NoiseTexture.h"
 #include "engine/render/PuffDrawer.h"
 #include "engine/render/QualityProfile.h"
 #include "engine/render/Shader.h"
@@ -36,7 +35,6 @@ private:
     Shader surfaces_[kPatterns];
     Shader shadow_, sky_;
     ShadowMap shadowMap_;
-    NoiseTexture noise_;
     PuffDrawer puffs_;
     std::vector<InstanceData> instances_;  // kept between frames for its capacity
     InstanceBuffer instanceBuffer_;

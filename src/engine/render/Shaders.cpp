@@ -6,9 +6,22 @@ namespace {
 
 const char* const kVersion = "#version 330 core\n";
 
-// The grain of grass, asphalt and clouds, read from the noise picture (see NoiseTexture.h).
-const char* const kNoise = R"(
-uniform sampler2D uNoise;
+// Smooth value noise in 0..1: grass patches, asphalt grain, clouds. Shared by the surface and
+// sky programs.
+const char* const kValueNoise = R"(
+// Smooth value noise in 0..1: grass patches, asphalt grain, clouds.
+float hash12(vec2 p) {
+    vec3 q = fract(vec3(p.xyx) * 0.1031);
+    q += dot(q, q.yzx + 33.33);
+    return fract((q.x + q.y) * q.z);
+}
+float valueNoise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash12(i), hash12(i + vec2(1.0, 0.0)), u.x),
+               mix(hash12(i + vec2(0.0, 1.0)), hash12(i + vec2(1.0, 1.0)), u.x), u.y);
+}
 )";
 
 }  // namespace
@@ -129,7 +142,7 @@ vec3 patterned(vec3 base) {
     {
         // Grass in broad patches and finer tufts, with faint metre lines that show the speed.
         vec2 p = vWorld.xz;
-        float patches = texture(uNoise, p * (0.045 / 8.0)).r;
+        float patches = valueNoise(p * 0.045) * 0.55 + valueNoise(p * 0.21) * 0.3 + valueNoise(p * 1.3) * 0.15;
         base *= vec3(0.76, 0.8, 0.8) + vec3(0.46, 0.38, 0.3) * patches;
         return base * (1.0 - 0.07 * lines(p, 0.015));
     }
@@ -141,8 +154,7 @@ vec3 patterned(vec3 base) {
         vec3 paint = vec3(0.92, 0.92, 0.88);
         // Asphalt grain and the darker tracks the tyres wear into each lane.
         vec2 p = vec2(across, along);
-        vec4 grain = texture(uNoise, p * (2.7 / 256.0));
-        base *= 0.93 + 0.1 * grain.g + 0.04 * grain.b;
+        base *= 0.93 + 0.1 * valueNoise(p * 2.7) + 0.04 * valueNoise(p * 0.3);
         float lane = abs(abs(across) - halfWidth * 0.5);
         float track = 1.0 - smoothstep(0.2, 0.45, abs(lane - 0.85));
         base *= 1.0 - 0.08 * track;
@@ -222,7 +234,7 @@ void main() {
     if (h > 0.0) {
         // Fair-weather clouds on a far flat layer, thinning toward the horizon.
         vec2 uv = dir.xz / (h + 0.08) * 1.6;
-        float c = texture(uNoise, uv / 16.0).a;
+        float c = valueNoise(uv) * 0.5 + valueNoise(uv * 2.3 + 7.0) * 0.3 + valueNoise(uv * 5.1 + 3.0) * 0.2;
         float cloud = smoothstep(0.52, 0.78, c) * smoothstep(0.02, 0.25, h);
         color = mix(color, vec3(1.0, 1.0, 0.98), cloud * 0.75);
     }
@@ -231,10 +243,10 @@ void main() {
 )";
 
 std::string surfaceFragment(int pattern) {
-    return std::string(kVersion) + "#define PATTERN " + std::to_string(pattern) + "\n" + kNoise +
+    return std::string(kVersion) + "#define PATTERN " + std::to_string(pattern) + "\n" + kValueNoise +
            kSurfaceFragmentBody;
 }
 
-std::string skyFragment() { return std::string(kVersion) + kNoise + kSkyFragmentBody; }
+std::string skyFragment() { return std::string(kVersion) + kValueNoise + kSkyFragmentBody; }
 
 }  // namespace hb::engine::shaders
