@@ -6,6 +6,16 @@
 // a player would see with vsync off.
 //
 //   bus_level_fps [--seconds 20] [--window 1280x720] [--quality N] [--in-window] [--script FILE]
+//                 [--breakdown] [--screenshots DIR]
+//
+// --screenshots DIR saves the last timed frame of each quality level as DIR/<level>.png, the
+// same moment of the same drive at every level, to compare how the levels look.
+//
+// --breakdown also prints, per quality level, the mean milliseconds a frame spends in each part:
+// the game's hooks, the physics, culling and gathering the scene, the shadow pass, the main
+// pass, the widgets, and the post pass (edge smoothing, the copy to the window). To charge each
+// drawing part with its own cost the renderer then waits for the GPU after every part, so the
+// fps of such a run is a little lower than without it.
 //
 // --script times another level: any automation script with a "# -- timing starts --" line.
 // --in-window draws into the game's own window (vsync off) and shows every frame, as a player's
@@ -26,6 +36,7 @@
 
 #include "app/ScriptRunner.h"
 #include "engine/Desktop.h"
+#include "engine/FrameBreakdown.h"
 #include "engine/LogSinks.h"
 #include "engine/PrefStore.h"
 #include "engine/World.h"
@@ -44,6 +55,8 @@ struct Settings {
     int width = 1280, height = 720;
     int quality = -1;  // every level
     bool inWindow = false;
+    bool breakdown = false;
+    std::string screenshots;
     std::string script = std::string(HAULBAY_SOURCE_DIR) + "/bench/bus_level_fps.hbs";
 };
 
@@ -52,6 +65,7 @@ struct Figures {
     double seconds = 0;
     double medianMs = 0, worstPercentMs = 0;
     int drawn = 0;
+    double partMs[engine::FrameBreakdown::PartCount] = {};  // mean a frame
 };
 
 std::string readFile(const std::string& path) {
@@ -102,14 +116,25 @@ bool measure(int level, const Settings& settings, const std::string& opening, co
     bool timing = false;
     std::ostringstream scriptLog;
     app::ScriptRunner runner(world, scriptLog);
+    auto& breakdown = engine::frameBreakdown();
+    breakdown.enabled = settings.breakdown;
+    double partSums[engine::FrameBreakdown::PartCount] = {};
     runner.stepFrame = [&](float dt) {
         const auto start = Clock::now();
+        breakdown.clear();
         if (desktop) desktop->pumpEvents();
         world.frame(dt);
-        if (desktop) desktop->present();
+        if (desktop) {
+            engine::BreakdownTimer post(engine::FrameBreakdown::Post);
+            desktop->present();
+        }
         renderer.finish();
-        if (timing && static_cast<int>(frameMs.size()) < wanted)
+        if (timing && static_cast<int>(frameMs.size()) < wanted) {
             frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            for (int p = 0; p < engine::FrameBreakdown::PartCount; ++p) partSums[p] += breakdown.ms[p];
+            if (static_cast<int>(frameMs.size()) == wanted && !settings.screenshots.empty())
+                renderer.screenshot(settings.screenshots + "/" + engine::qualityProfile(level).name + ".png");
+        }
     };
     if (runner.runText(opening) != 0) {
         std::cerr << "the opening of the script did not run:\n" << scriptLog.str();
@@ -128,6 +153,8 @@ bool measure(int level, const Settings& settings, const std::string& opening, co
     out.medianMs = sorted[sorted.size() / 2];
     out.worstPercentMs = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     out.drawn = renderer.stats().drawn;
+    for (int p = 0; p < engine::FrameBreakdown::PartCount; ++p) out.partMs[p] = partSums[p] / out.frames;
+    breakdown.enabled = false;
     return true;
 }
 
@@ -136,6 +163,8 @@ bool parse(int argc, char** argv, Settings& s) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (arg == "--in-window") s.inWindow = true;
+        else if (arg == "--breakdown") s.breakdown = true;
+        else if (arg == "--screenshots" && value) s.screenshots = argv[++i];
         else if (arg == "--script" && value) s.script = argv[++i];
         else if (arg == "--seconds" && value) s.seconds = std::strtof(argv[++i], nullptr);
         else if (arg == "--quality" && value) s.quality = std::atoi(argv[++i]);
@@ -151,7 +180,7 @@ bool parse(int argc, char** argv, Settings& s) {
 int main(int argc, char** argv) {
     Settings settings;
     if (!parse(argc, argv, settings)) {
-        std::cerr << "usage: bus_level_fps [--seconds 20] [--window 1280x720] [--quality N] [--in-window] [--script FILE]\n";
+        std::cerr << "usage: bus_level_fps [--seconds 20] [--window 1280x720] [--quality N] [--in-window] [--script FILE] [--breakdown] [--screenshots DIR]\n";
         return 2;
     }
     engine::configureLog(false, "");  // passengers log every step
@@ -172,6 +201,16 @@ int main(int argc, char** argv) {
         if (!measure(level, settings, opening, timed, f)) return 1;
         std::printf("%-8s %7d %8.1f %11.2f %12.2f %6d\n", engine::qualityProfile(level).name, f.frames,
                     f.frames / f.seconds, f.medianMs, f.worstPercentMs, f.drawn);
+        if (settings.breakdown) {
+            using engine::FrameBreakdown;
+            double parts = 0;
+            std::printf("         mean ms a frame:");
+            for (int p = 0; p < FrameBreakdown::PartCount; ++p) {
+                std::printf(" %s %.2f,", FrameBreakdown::kNames[p], f.partMs[p]);
+                parts += f.partMs[p];
+            }
+            std::printf(" rest %.2f\n", f.seconds * 1000.0 / f.frames - parts);
+        }
         std::fflush(stdout);
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -172,6 +173,20 @@ bool checkOptions(Options& o, std::string& error) {
     return true;
 }
 
+namespace {
+// When the program started (near enough: before main), for the first frame's log line.
+const auto gStarted = std::chrono::steady_clock::now();
+
+// Says once how long the window waited for its first picture, the start-up a player sees.
+void noteFirstFrame() {
+    static bool noted = false;
+    if (noted) return;
+    noted = true;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - gStarted).count();
+    Log::info(fmt::format("first frame shown {:.3f} s after start", seconds));
+}
+}  // namespace
+
 int run(const Options& options) {
     Options o = options;
     if (std::string error; !checkOptions(o, error)) {
@@ -235,6 +250,7 @@ int run(const Options& options) {
                 if (!desktop->pumpEvents()) std::exit(0);
                 world.frame(dt);
                 desktop->present();
+                noteFirstFrame();
                 clock.holdTo(dt);
             };
         }
@@ -245,6 +261,7 @@ int run(const Options& options) {
         while (desktop->pumpEvents() && !world.quitRequested()) {
             world.frame(clock.realDelta());
             desktop->present();
+            noteFirstFrame();
         }
         return 0;
     }

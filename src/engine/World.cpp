@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/FrameBreakdown.h"
 #include "engine/InputFeed.h"
 #include "engine/LogSinks.h"
 #include "engine/PrefStore.h"
@@ -11,6 +12,11 @@
 #include "platform/Time.h"
 
 namespace hb::engine {
+
+FrameBreakdown& frameBreakdown() {
+    static FrameBreakdown breakdown;
+    return breakdown;
+}
 
 struct World::Scheduled {
     std::weak_ptr<Lifetime> owner;
@@ -468,13 +474,20 @@ void World::runPhysics() {
         clock_.physicsOwed -= Time::kFixedStep;
         ++steps;
         clock_.inFixedStep = true;
-        const std::size_t n = components_.size();
-        for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
-            Component* c = components_[i];
-            if (c->state().started && c->isActiveAndEnabled())
-                guard(*c, "fixedUpdate", [&] { c->fixedUpdate(); });
+        {
+            BreakdownTimer hooks(FrameBreakdown::Hooks);
+            const std::size_t n = components_.size();
+            for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
+                Component* c = components_[i];
+                if (c->state().runs(Component::State::kPlainFixedUpdate) && c->isActiveAndEnabled())
+                    guard(*c, "fixedUpdate", [&] { c->fixedUpdate(); });
+            }
         }
-        eachSystem([](WorldSystem& sys) { sys.physicsStep(Time::kFixedStep); });
+        {
+            // The world's step and its reports (trigger and collision hooks count here too).
+            BreakdownTimer physics(FrameBreakdown::Physics);
+            eachSystem([](WorldSystem& sys) { sys.physicsStep(Time::kFixedStep); });
+        }
         clock_.inFixedStep = false;
     }
     if (steps == 10) clock_.physicsOwed = 0;  // a long stall is not worth catching up
@@ -482,6 +495,7 @@ void World::runPhysics() {
 
 void World::frame(float unscaledDt) {
     // 1. scene changes asked for in the previous frame
+    BreakdownTimer hooks(FrameBreakdown::Hooks);
     advanceAsyncLoads();
     if (pendingScene_ >= 0) switchScene();
 
@@ -494,14 +508,16 @@ void World::frame(float unscaledDt) {
 
     // 2. start hooks
     runStarts();
+    hooks.stop();
     // 3. physics
     runPhysics();
+    BreakdownTimer frameHooks(FrameBreakdown::Hooks);
     // 4. frame hooks, delayed calls, routines, animators, late frame hooks
     {
         const std::size_t n = components_.size();
         for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
             Component* c = components_[i];
-            if (c->state().started && c->isActiveAndEnabled()) guard(*c, "update", [&] { c->update(); });
+            if (c->state().runs(Component::State::kPlainUpdate) && c->isActiveAndEnabled()) guard(*c, "update", [&] { c->update(); });
         }
     }
     runInvokes();
@@ -511,22 +527,25 @@ void World::frame(float unscaledDt) {
         const std::size_t n = components_.size();
         for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
             Component* c = components_[i];
-            if (c->state().started && c->isActiveAndEnabled())
+            if (c->state().runs(Component::State::kPlainLateUpdate) && c->isActiveAndEnabled())
                 guard(*c, "lateUpdate", [&] { c->lateUpdate(); });
         }
     }
     eachSystem([](WorldSystem& sys) { sys.afterLateUpdate(); });
-    // 5. drawing and the immediate-mode hooks
+    frameHooks.stop();
+    // 5. drawing and the immediate-mode hooks (the renderer times its own parts)
     bool drew = false;
     eachSystem([&](WorldSystem& sys) { drew = sys.draw() || drew; });
     if (drew) {
+        BreakdownTimer widgets(FrameBreakdown::Widgets);
         const std::size_t n = components_.size();
         for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
             Component* c = components_[i];
-            if (c->state().started && c->isActiveAndEnabled()) guard(*c, "onGUI", [&] { c->onGUI(); });
+            if (c->state().runs(Component::State::kPlainOnGUI) && c->isActiveAndEnabled()) guard(*c, "onGUI", [&] { c->onGUI(); });
         }
     }
     // 6. destroyed objects leave
+    BreakdownTimer leaving(FrameBreakdown::Hooks);
     runPendingDestroys();
     flushLog();
 }

@@ -44,17 +44,19 @@ public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void fixedUpdate() {}
+    // The per-frame hooks a type leaves as they are mark themselves when first called, so the
+    // frame loop skips them from then on (most components have one or two of the four).
+    virtual void fixedUpdate() { state_.plainHooks |= State::kPlainFixedUpdate; }
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerStay(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
     virtual void onCollisionEnter(const Collision&) {}
     virtual void onCollisionStay(const Collision&) {}
     virtual void onCollisionExit(const Collision&) {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    virtual void update() { state_.plainHooks |= State::kPlainUpdate; }
+    virtual void lateUpdate() { state_.plainHooks |= State::kPlainLateUpdate; }
     virtual void onAnimatorIK(int /*layer*/) {}
-    virtual void onGUI() {}
+    virtual void onGUI() { state_.plainHooks |= State::kPlainOnGUI; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
@@ -82,8 +84,13 @@ public:
         bool started = false;
         bool enabledCalled = false;  // the enable hook ran and no disable hook since
         bool destroyed = false;
+        // Which per-frame hooks this component's type does not override (see fixedUpdate).
+        enum : unsigned char { kPlainFixedUpdate = 1, kPlainUpdate = 2, kPlainLateUpdate = 4, kPlainOnGUI = 8 };
+        unsigned char plainHooks = 0;
+        bool runs(unsigned char hook) const { return started && !(plainHooks & hook); }
     };
     State& state() { return state_; }
+    const State& state() const { return state_; }
     void setEnabledRaw(bool on) { enabled_ = on; }
     void attach(GameObject* owner, const TypeInfo* info) {
         owner_ = owner;

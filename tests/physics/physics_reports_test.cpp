@@ -2,6 +2,8 @@
 // collider leaves.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PhysicsScene.h"
 
 using namespace hb;
@@ -191,4 +193,54 @@ TEST(PhysicsTriggers, KinematicBodyMovedByTheGameReportsFromTheNextStep) {
     bus.transform.setPosition({20, 0, 0});
     physics.physicsStep(Time::kFixedStep);
     EXPECT_EQ(log.count("triggerExit"), 1);
+}
+
+// A walker's capsule (and a ball) set down by the game beside a box trigger: it is inside just
+// when its rounded shape reaches the box's, by face, edge or corner, upright or lying, the box
+// square or turned.
+TEST(PhysicsTriggers, CapsuleOrBallBesideABoxEntersOnlyWhenTheyTouch) {
+    struct Case {
+        const char* where;
+        bool ball;        // a ball of radius 0.25 instead of the capsule
+        int direction;    // the capsule's axis
+        float boxYaw;     // degrees
+        Vec3 at;          // the centre of the capsule or ball; the box is 2 m each way at the origin
+        bool inside;
+    };
+    // The capsule: radius 0.25, 1.7 m end to end. The box's corners are rounded by 4 cm.
+    const float corner = std::sqrt(2.0f);  // a turned box's corner along x
+    const Case cases[] = {
+        {"beside a face, 10 cm off", false, 1, 0, {1.35f, 0, 0}, false},
+        {"into a face by 10 cm", false, 1, 0, {1.15f, 0, 0}, true},
+        {"by an upright edge, 5 cm off", false, 1, 0, {1.2f, 0, 1.2f}, false},
+        {"into an upright edge", false, 1, 0, {1.15f, 0, 1.15f}, true},
+        {"standing 5 cm above the top", false, 1, 0, {0.3f, 1.9f, 0.2f}, false},
+        {"standing 5 cm into the top", false, 1, 0, {0.3f, 1.8f, 0.2f}, true},
+        {"lying, its end 5 cm from a face", false, 0, 0, {1.9f, 0.5f, 0}, false},
+        {"lying, its end 10 cm into a face", false, 0, 0, {1.75f, 0.5f, 0}, true},
+        {"lying along a face, 5 cm above the top", false, 2, 0, {0.5f, 1.3f, 0.3f}, false},
+        {"by a turned box's corner, 30 cm off", false, 1, 45, {corner + 0.3f, 0, 0}, false},
+        {"into a turned box's corner", false, 1, 45, {corner + 0.2f, 0, 0}, true},
+        {"a ball 4 cm off a corner", true, 1, 0, {1.15f, 1.15f, 1.15f}, false},
+        {"a ball into a face", true, 1, 0, {0, 0, 1.2f}, true},
+    };
+    for (const Case& c : cases) {
+        engine::World world;
+        GameObject& zone = triggerBox("Stop", {0, 0, 0}, {2, 2, 2});
+        zone.transform.setRotation(glm::angleAxis(glm::radians(c.boxYaw), Vec3(0, 1, 0)));
+        auto& log = zone.addComponent<ReportLog>();
+        GameObject& walker = createObject("Walker");
+        walker.transform.setPosition(c.at);
+        if (c.ball) {
+            walker.addComponent<SphereCollider>().radius = 0.25f;
+        } else {
+            auto& capsule = walker.addComponent<CapsuleCollider>();
+            capsule.radius = 0.25f;
+            capsule.height = 1.7f;
+            capsule.direction = c.direction;
+        }
+        walker.addComponent<Rigidbody>().isKinematic = true;
+        runSeconds(world, 0.1f);
+        EXPECT_EQ(log.count("triggerEnter"), c.inside ? 1 : 0) << c.where;
+    }
 }

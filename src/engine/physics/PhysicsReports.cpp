@@ -124,6 +124,84 @@ bool centreInsideBox(const btVector3& point, const btConvexShape* shape, const b
            btFabs(local.z()) <= inner.z();
 }
 
+// A capsule or a sphere as Bullet's distance test sees it: a core segment (a point for a
+// sphere) in world space, rounded by the shape's margin. False for other shapes.
+bool roundedSegment(const btConvexShape* shape, const btTransform& at, btVector3& a, btVector3& b,
+                    btScalar& radius) {
+    const int type = shape->getShapeType();
+    if (type == SPHERE_SHAPE_PROXYTYPE) {
+        a = b = at.getOrigin();
+        radius = shape->getMarginNonVirtual();
+        return true;
+    }
+    if (type != CAPSULE_SHAPE_PROXYTYPE) return false;
+    auto* capsule = static_cast<const btCapsuleShape*>(shape);
+    btVector3 half(0, 0, 0);
+    half[capsule->getUpAxis()] = capsule->getHalfHeight();
+    a = at(half);
+    b = at(-half);
+    radius = shape->getMarginNonVirtual();
+    return true;
+}
+
+// The least squared distance between the segment a..b and the box of half extents h about the
+// origin. Along the segment the squared distance is a convex piecewise quadratic whose pieces
+// change where a coordinate crosses a face; each piece's lowest point is found exactly.
+btScalar segmentBoxDistance2(const btVector3& a, const btVector3& b, const btVector3& h) {
+    const btVector3 d = b - a;
+    btScalar cuts[8];
+    int n = 0;
+    cuts[n++] = 0;
+    cuts[n++] = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (btFabs(d[axis]) < btScalar(1e-12)) continue;
+        for (btScalar face : {-h[axis], h[axis]}) {
+            const btScalar t = (face - a[axis]) / d[axis];
+            if (t > 0 && t < 1) cuts[n++] = t;
+        }
+    }
+    std::sort(cuts, cuts + n);
+    btScalar best = BT_LARGE_FLOAT;
+    auto at = [&](btScalar t) {
+        btScalar sum = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            const btScalar p = a[axis] + d[axis] * t;
+            const btScalar out = p < -h[axis] ? p + h[axis] : p > h[axis] ? p - h[axis] : btScalar(0);
+            sum += out * out;
+        }
+        return sum;
+    };
+    for (int i = 0; i + 1 < n; ++i) {
+        const btScalar lo = cuts[i], hi = cuts[i + 1];
+        const btScalar mid = btScalar(0.5) * (lo + hi);
+        // Within the piece each coordinate stays on one side of its slab: out = base + slope t.
+        btScalar num = 0, den = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            const btScalar p = a[axis] + d[axis] * mid;
+            if (p >= -h[axis] && p <= h[axis]) continue;
+            const btScalar base = a[axis] + (p < -h[axis] ? h[axis] : -h[axis]);
+            num += base * d[axis];
+            den += d[axis] * d[axis];
+        }
+        const btScalar t = den > 0 ? btClamped(-num / den, lo, hi) : lo;
+        best = std::min({best, at(t), at(lo), at(hi)});
+    }
+    return best;
+}
+
+// A capsule or sphere against a box, answered exactly without the general distance search
+// (a passenger against the ground, a road, a bus stop). -1 when the pair is not of that kind.
+int roundedSegmentBoxOverlap(const btConvexShape* s0, const btTransform& t0, const btConvexShape* s1,
+                             const btTransform& t1) {
+    if (s1->getShapeType() != BOX_SHAPE_PROXYTYPE) return -1;
+    btVector3 a, b;
+    btScalar radius;
+    if (!roundedSegment(s0, t0, a, b, radius)) return -1;
+    const btVector3 h = static_cast<const btBoxShape*>(s1)->getHalfExtentsWithoutMargin();
+    const btScalar reach = radius + s1->getMarginNonVirtual();
+    return segmentBoxDistance2(t1.invXform(a), t1.invXform(b), h) <= reach * reach ? 1 : 0;
+}
+
 // Whether two convex shapes overlap, margins included. The distance test alone answers it; the
 // penetration depth, the dear part of Bullet's contact search, is only asked for when the
 // distance test gives up.
@@ -133,6 +211,8 @@ bool convexOverlap(const btConvexShape* s0, const btTransform& t0, const btConve
     // whose centre lies within a box's inner core overlaps it for certain.
     if (centreInsideBox(t0.getOrigin(), s1, t1) || centreInsideBox(t1.getOrigin(), s0, t0))
         return true;
+    if (int exact = roundedSegmentBoxOverlap(s0, t0, s1, t1); exact >= 0) return exact == 1;
+    if (int exact = roundedSegmentBoxOverlap(s1, t1, s0, t0); exact >= 0) return exact == 1;
     btGjkEpaSolver2::sResults r;
     btVector3 guess = t1.getOrigin() - t0.getOrigin();
     if (guess.fuzzyZero()) guess = btVector3(1, 0, 0);

@@ -40,10 +40,11 @@ void main() {
     float reduce = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
     float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
     dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+    // Two filtered reads along the edge, a third of the step each way: enough to blend the
+    // stair-steps away; the wider four-read blend of the full method costs the software
+    // renderer as much again for a change hardly seen.
     vec3 a = 0.5 * (textureLod(uScene, vUv + dir * (1.0 / 3.0 - 0.5), 0.0).rgb + textureLod(uScene, vUv + dir * (2.0 / 3.0 - 0.5), 0.0).rgb);
-    vec3 b = a * 0.5 + 0.25 * (textureLod(uScene, vUv - dir * 0.5, 0.0).rgb + textureLod(uScene, vUv + dir * 0.5, 0.0).rgb);
-    float lb = dot(b, kLuma);
-    fragColor = vec4((lb < lo || lb > hi) ? a : b, 1.0);
+    fragColor = vec4(a, 1.0);
 }
 )";
 

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/FrameBreakdown.h"
 #include "engine/render/EdgeSmoothing.h"
 #include "engine/render/FrameTarget.h"
 #include "engine/render/MeshLibrary.h"
@@ -105,6 +106,10 @@ void Renderer::finish() {
     if (glReady_) glFinish();
 }
 
+void finishWhenTiming() {
+    if (frameBreakdown().enabled) glFinish();
+}
+
 void Renderer::applyQuality(int level) {
     quality_ = &qualityProfile(level);
 }
@@ -114,13 +119,20 @@ void Renderer::afterSceneLoaded() { applyQuality(Quality::level()); }
 void Renderer::drawFrame() {
     finishOverlays();
     if (offscreen_) offscreen_->makeCurrent();
+    BreakdownTimer gather(FrameBreakdown::Gather);
     target_->ensure(width_, height_, quality_->msaa, quality_->smoothEdges);
     target_->bindForDrawing();
     FrameScene scene = gatherScene(*meshes_, *quality_, Camera::aspect(), &stats_);
+    gather.stop();
     drawer_->draw(scene, *quality_, width_, height_);
-    target_->resolve();
-    if (target_->smoothing()) smoothing_->apply(target_->sceneTexture(), width_, height_);
+    {
+        BreakdownTimer post(FrameBreakdown::Post);
+        target_->resolve();
+        if (target_->smoothing()) smoothing_->apply(target_->sceneTexture(), width_, height_);
+        finishWhenTiming();
+    }
     meshes_->forgetUnused();
+    BreakdownTimer widgets(FrameBreakdown::Widgets);
     for (auto& overlay : overlays_) overlay->begin(width_, height_);
     overlaysOpen_ = true;
     frameDrawn_ = true;
@@ -133,15 +145,17 @@ void Renderer::runImmediateHooks() {
     const auto& all = world->components();
     for (std::size_t i = 0; i < all.size(); ++i) {
         Component* c = all[i];
-        if (c->state().started && c->isActiveAndEnabled()) world->guard(*c, "onGUI", [&] { c->onGUI(); });
+        if (c->state().runs(Component::State::kPlainOnGUI) && c->isActiveAndEnabled()) world->guard(*c, "onGUI", [&] { c->onGUI(); });
     }
 }
 
 void Renderer::finishOverlays() {
     if (!overlaysOpen_) return;
     overlaysOpen_ = false;
+    BreakdownTimer widgets(FrameBreakdown::Widgets);
     target_->bindResolved();  // overlays draw over the resolved 3D picture
     for (auto& overlay : overlays_) overlay->end();
+    finishWhenTiming();
 }
 
 bool Renderer::draw() {
@@ -153,7 +167,11 @@ bool Renderer::draw() {
 void Renderer::present() {
     if (!glReady_ || !frameDrawn_) return;
     finishOverlays();
-    if (mode_ == Mode::Window) target_->present(width_, height_);
+    if (mode_ == Mode::Window) {
+        BreakdownTimer post(FrameBreakdown::Post);
+        target_->present(width_, height_);
+        finishWhenTiming();
+    }
 }
 
 Image Renderer::capture() {

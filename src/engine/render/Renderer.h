@@ -37,6 +37,10 @@ public:
     virtual void releaseGl() {}
 };
 
+// Waits for the graphics card when the frame breakdown is being taken, so the part just queued
+// is charged to itself (see FrameBreakdown.h).
+void finishWhenTiming();
+
 class Renderer : public WorldSystem {
 public:
     Renderer();

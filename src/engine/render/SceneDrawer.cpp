@@ -4,7 +4,9 @@
 #include <string>
 #include <epoxy/gl.h>
 
+#include "engine/FrameBreakdown.h"
 #include "engine/render/GpuMesh.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shaders.h"
 
 namespace hb::engine {
@@ -56,6 +58,7 @@ bool SceneDrawer::init(std::string& error) {
 
 void SceneDrawer::draw(const FrameScene& scene, const QualityProfile& quality, int width,
                        int height) {
+    BreakdownTimer gather(FrameBreakdown::Gather);
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
 
@@ -66,13 +69,20 @@ void SceneDrawer::draw(const FrameScene& scene, const QualityProfile& quality, i
     const std::vector<Batch> opaque = makeBatches(scene.opaque, false, instances_);
     const std::vector<Batch> seeThrough = makeBatches(scene.transparent, true, instances_);
     instanceBuffer_.upload(instances_);
+    finishWhenTiming();
+    gather.stop();
 
+    BreakdownTimer shadows(FrameBreakdown::Shadows);
     shadowMap_.ensure(useShadows ? quality.shadowResolution : 0);
     if (useShadows) {
         Vec3 focus = scene.cameraPosition + scene.cameraForward * (quality.shadowExtent * 0.6f);
         shadowMap_.aim(focus, scene.towardSun, quality.shadowExtent);
         shadowPass(scene, casters);
     }
+    finishWhenTiming();
+    shadows.stop();
+
+    BreakdownTimer main(FrameBreakdown::Main);
 
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
@@ -92,6 +102,7 @@ void SceneDrawer::draw(const FrameScene& scene, const QualityProfile& quality, i
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+    finishWhenTiming();
 }
 
 int SceneDrawer::variantOf(const Batch& batch) {
