@@ -88,9 +88,8 @@ def head_lamp(name, node, x):
 
 def hand_rig():
     """The driver's arms: live targets with a hand on each, grip targets round the wheel."""
-    # The grips are where the wrists go: a hand's width behind the rim, as the rig holds them.
     def target(name, x, y, z, yaw=0):
-        return obj(name, [x, y, round(z - 0.06, 3)], [0, yaw, 0])
+        return obj(name, [x, y, z], [0, yaw, 0])
 
     side = []
     for s, sign in (("right", 1), ("left", -1)):
@@ -112,14 +111,17 @@ def hand_rig():
 
 def kit_car():
     # The gearbox turns each pointer by (-a, -90, 0); the needle under it, a quarter turn back,
-    # then sweeps about the dial's own axis from its rest at zero.
+    # then sweeps about the dial's own axis (the pointer's x) from its rest at zero. Dials and
+    # needles stand out on the dashboard's face, toward the driver, where the top of the
+    # dashboard does not hide their lower half.
+    FACE = -0.14
     def needle(name, node, x):
-        return obj(name, [x, 0, 0], [0, -90, 0], children=[part("Needle", node, rotation=[0, 90, 0])])
+        return obj(name, [x, 0, 0], [0, -90, 0], children=[part("Needle", node, [FACE, 0, 0], [0, 90, 0])])
     gauges = obj("Dashboard", [-0.38, 0.95, 0.95], children=[
         needle("SpeedNeedle", "Needle_Speed", -0.12),
         needle("RpmNeedle", "Needle_Rev", 0.12),
-        part("SpeedDial", "Dial_Speed", [-0.12, 0, 0]),
-        part("RevDial", "Dial_Rev", [0.12, 0, 0])])
+        part("SpeedDial", "Dial_Speed", [-0.12, 0, FACE]),
+        part("RevDial", "Dial_Rev", [0.12, 0, FACE])])
     sounds = obj("Sounds", components=[
         {"type": "AudioSource", "clip": "engineLoop", "loop": True, "playOnAwake": False, "volume": 0.2, "spatialBlend": 0.5},
         {"type": "AudioSource", "clip": "skid", "loop": True, "playOnAwake": False, "volume": 0.6},
