@@ -88,12 +88,13 @@ def head_lamp(name, node, x):
 
 def hand_rig():
     """The driver's arms: live targets with a hand on each, grip targets round the wheel."""
-    def target(name, x, y, z, yaw=0):
-        return obj(name, [x, y, z], [0, yaw, 0])
+    # The live targets keep their "Hand" point: the rig's hands reach for it now.
+    def target(name, x, y, z, yaw=0, hand=False):
+        return obj(name, [x, y, z], [0, yaw, 0], children=[obj("Hand")] if hand else None)
 
     side = []
     for s, sign in (("right", 1), ("left", -1)):
-        side += [target(f"{s}IkTarget", 0.19 * sign, 0.0, 0.0, 0),
+        side += [target(f"{s}IkTarget", 0.19 * sign, 0.0, 0.0, 0, True),
                  target(f"{s}IkTarget2", 0.2 * sign, 0.12, 0.0, 15 * sign),
                  target(f"{s}IkTarget3", 0.08 * sign, 0.19, 0.02, 35 * sign),
                  target(f"{s}IkTarget4", 0.12 * sign, -0.15, 0.0, -25 * sign),
