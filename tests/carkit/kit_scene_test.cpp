@@ -87,6 +87,30 @@ TEST_F(KitScene, TheCockpitViewShowsHandsThatFollowTheWheel) {
     EXPECT_NEAR(driver->steerangle, std::min(kit->steerWheelAngle, 340.0f), 40);
 }
 
+// The dials' needles stand at zero at rest and sweep clockwise, as the driver sees them (a
+// negative turn about the dashboard's forward axis), with the speed and the engine's revs.
+TEST_F(KitScene, TheDialNeedlesSweepWithSpeedAndRevs) {
+    GameObject* dashboard = findObject("Dashboard");
+    ASSERT_NE(dashboard, nullptr);
+    auto sweep = [&](const char* pointer) {
+        GameObject* needle = findObject(pointer);
+        EXPECT_NE(needle, nullptr) << pointer;
+        if (!needle) return 0.0f;
+        const Quat q = glm::inverse(dashboard->transform.rotation()) * needle->transform.rotation();
+        EXPECT_LT(std::hypot(q.x, q.y), 1e-3f) << pointer << " turns about the dial's axis only";
+        return glm::degrees(2 * std::atan2(q.z, q.w));
+    };
+    auto* gears = findObjectOfType<GearBox>();
+    EXPECT_NEAR(sweep("/KitCar/Dashboard/SpeedNeedle/Needle"), 0, 0.5f);
+    EXPECT_NEAR(sweep("/KitCar/Dashboard/RpmNeedle/Needle"), 0, 0.5f);
+    engine::InputFeed::setAxis("Vertical", 1);
+    seconds(3);
+    ASSERT_GT(gears->speed, 20);
+    EXPECT_NEAR(sweep("/KitCar/Dashboard/SpeedNeedle/Needle"), -0.9f * gears->speed, 2);
+    EXPECT_NEAR(sweep("/KitCar/Dashboard/RpmNeedle/Needle"), -70 * (gears->currentPitch - 1), 2);
+    EXPECT_LT(sweep("/KitCar/Dashboard/RpmNeedle/Needle"), -5);
+}
+
 // Pulling away lays marks of its own (the rear wheels spin up), so only pieces laid after the
 // car is at speed count: a hard turn lays them, the same stretch driven straight does not.
 TEST_F(KitScene, AHardTurnAtSpeedLaysSkidMarks) {

@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/World.h"
+#include "engine/anim/LimbIK.h"
 #include "engine/render/Renderer.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
@@ -222,6 +223,73 @@ TEST_F(ModelDrawing, ASkinnedFigureTakesThePoseOfItsAnimatorsState) {
     Image after = frame();
     EXPECT_TRUE(reddish(at(after, raised)));  // then the state's own clip
     EXPECT_FALSE(reddish(at(after, bent)));
+}
+
+// Pins a figure's left hand to a point and its elbow toward another in the IK pass.
+class PinLeftHand : public Component {
+public:
+    Vec3 hand{0, 0, 0}, elbow{0, 0, 0};
+    float weight = 0;
+    void onAnimatorIK(int) override {
+        auto* a = getComponent<Animator>();
+        a->setIKPositionWeight(AvatarIKGoal::LeftHand, weight);
+        a->setIKPosition(AvatarIKGoal::LeftHand, hand);
+        a->setIKHintPositionWeight(AvatarIKHint::LeftElbow, weight);
+        a->setIKHintPosition(AvatarIKHint::LeftElbow, elbow);
+    }
+    static void describe(Describer<PinLeftHand>&) {}
+};
+HB_COMPONENT(PinLeftHand);
+
+TEST_F(ModelDrawing, ASkinnedArmIsDrawnReachingForItsIKGoal) {
+    // An upright red arm: upper arm, forearm and hand, each a box on its own bone.
+    GltfFixture f;
+    const int red = f.material("Sleeve", {1, 0, 0, 1});
+    GltfFixture::Part arm;
+    arm.material = red;
+    const float tops[] = {1, 2, 2.3f};
+    for (std::uint16_t bone = 0; bone < 3; ++bone) {
+        const GltfFixture::Part piece =
+            GltfFixture::box({-0.15f, bone == 0 ? 0 : tops[bone - 1], -0.15f}, {0.15f, tops[bone], 0.15f}, red);
+        const auto base = static_cast<std::uint32_t>(arm.positions.size() / 3);
+        arm.positions.insert(arm.positions.end(), piece.positions.begin(), piece.positions.end());
+        arm.normals.insert(arm.normals.end(), piece.normals.begin(), piece.normals.end());
+        arm.uvs.insert(arm.uvs.end(), piece.uvs.begin(), piece.uvs.end());
+        for (std::uint32_t i : piece.indices) arm.indices.push_back(i + base);
+        for (std::size_t i = 0; i < piece.positions.size() / 3; ++i) {
+            arm.joints.insert(arm.joints.end(), {bone, 0, 0, 0});
+            arm.weights.insert(arm.weights.end(), {1, 0, 0, 0});
+        }
+    }
+    const int root = f.node("Driver");
+    const int upper = f.node("UpperArm.L", {0, 0, 0}, -1, root);
+    const int lower = f.node("LowerArm.L", {0, 1, 0}, -1, upper);
+    const int hand = f.node("Hand.L", {0, 1, 0}, -1, lower);
+    std::vector<float> binds;
+    for (float y : {0.0f, 1.0f, 2.0f})
+        binds.insert(binds.end(), {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -y, 0, 1});
+    f.skin({upper, lower, hand}, binds, f.node("Arm", {0, 0, 0}, f.mesh("Arm", {arm}), root));
+    auto& figure = draw("Driver", f.write("ik_arm.glb"), "", {-1, 0, 0});
+    figure.material.unlit = true;
+    auto& animator = figure.gameObject().addComponent<Animator>();
+    auto& pin = figure.gameObject().addComponent<PinLeftHand>();
+
+    const Vec3 shoulder{-1, 0, 0}, raised{-1, 1.9f, 0};
+    world.frame(0.02f);  // the animators' IK pass records the goals
+    EXPECT_TRUE(reddish(at(frame(), raised))) << "no weight on the goal: the arm stands as modelled";
+
+    // The hand reaches out to the right, the elbow bent up toward the hint.
+    pin.hand = {0.4f, 0.6f, 0};
+    pin.elbow = {0, 2.5f, 0};
+    pin.weight = 1;
+    world.frame(0.02f);  // the animators' IK pass records the goals
+    const auto solved = engine::solveTwoBone(shoulder, shoulder + Vec3(0, 1, 0), shoulder + Vec3(0, 2, 0), pin.hand,
+                                             pin.elbow, 1);
+    ASSERT_GT(solved.mid.y, 0.5f);
+    Image reaching = frame();
+    EXPECT_FALSE(reddish(at(reaching, raised)));
+    EXPECT_TRUE(reddish(at(reaching, (solved.mid + pin.hand) * 0.5f))) << "the forearm runs from the elbow to the goal";
+    EXPECT_TRUE(reddish(at(reaching, (solved.mid + shoulder) * 0.5f))) << "the upper arm from the shoulder to the elbow";
 }
 
 TEST_F(ModelDrawing, PaintOnASurfaceNeverFlickersThroughIt) {

@@ -43,6 +43,14 @@ def solid(name, position, size, colour, rotation=None, tag="env"):
         {"type": "MeshRenderer", "mesh": "box", "material": {"color": colour}}], tag=tag)
 
 
+CAR_MODEL = "models/carkit/carkit_car.glb"
+
+
+def part(name, node, position=None, rotation=None, **extra):
+    """An object drawing one node of the car's model; it stands where the node is."""
+    return obj(name, position, rotation, components=[{"type": "MeshRenderer", "model": CAR_MODEL, "node": node}], **extra)
+
+
 WHEELS = [("FL", -0.82, 1.32), ("FR", 0.82, 1.32), ("RL", -0.82, -1.28), ("RR", 0.82, -1.28)]
 RADIUS = 0.34
 
@@ -58,14 +66,31 @@ def wheel_collider(key, x, z):
 
 
 def wheel_model(key, x, z):
-    return shape(f"Model{key}", "wheel", [x, 0.35, z], [2 * RADIUS, 2 * RADIUS, 2 * RADIUS], "#1e1e22")
+    return part(f"Model{key}", f"Wheel_{key}", [x, 0.35, z])
+
+
+def brake_light(name, node, x):
+    """A brake lamp of the model: the car writes its tint, full while braking, half when not."""
+    return obj(name, [x, 0.9, -2.16], components=[
+        {"type": "MeshRenderer", "model": CAR_MODEL, "node": node,
+         "material": {"color": "#ffffff", "tintColor": "#ff2010"}}])
+
+
+def head_lamp(name, node, x):
+    """A head lamp of the model with its beam on the road ahead, switched with Q."""
+    return obj(name, [x, 0.72, 2.03], components=[
+        {"type": "MeshRenderer", "model": CAR_MODEL, "node": node}], children=[
+        obj("Beam", [0, 0, 0.05], [10, 0, 0], components=[
+            {"type": "Light", "lightType": 0, "color": "#fff2d6", "intensity": 2.5, "range": 35, "spotAngle": 55,
+             "shadows": False},
+            {"type": "car_light_control"}])])
 
 
 def hand_rig():
     """The driver's arms: live targets with a hand on each, grip targets round the wheel."""
+    # The live targets keep their "Hand" point: the rig's hands reach for it now.
     def target(name, x, y, z, yaw=0, hand=False):
-        kids = [shape("Hand", "sphere", [0, 0, 0], [0.09, 0.09, 0.12], "#e0b28f")] if hand else None
-        return obj(name, [x, y, z], [0, yaw, 0], children=kids)
+        return obj(name, [x, y, z], [0, yaw, 0], children=[obj("Hand")] if hand else None)
 
     side = []
     for s, sign in (("right", 1), ("left", -1)):
@@ -77,15 +102,27 @@ def hand_rig():
     side += [target("hintLeft", -0.45, -0.3, -0.35), target("hintRight", 0.45, -0.3, -0.35)]
     refs = {c["name"]: "./" + c["name"] for c in side}
     fields = {k: refs[k] for k in refs}
+    # The arms and hands of the driver's rig, posed each frame toward the live targets by the
+    # animator's IK pass; the rig's node stands at the car's origin.
+    arms = part("Arms", "DriverRig", [0.38, -1.02, -0.62])
     return obj("Hands", [-0.38, 1.02, 0.62], active=True, components=[
         {"type": "Animator", "parameters": [{"name": "rightOpen", "type": "bool"}, {"name": "leftOpen", "type": "bool"}]},
-        dict({"type": "hands"}, **fields)], children=side)
+        dict({"type": "hands"}, **fields)], children=side + [arms])
 
 
 def kit_car():
+    # The gearbox turns each pointer by (-a, -90, 0); the needle under it, a quarter turn back,
+    # then sweeps about the dial's own axis (the pointer's x) from its rest at zero. Dials and
+    # needles stand out on the dashboard's face, toward the driver, where the top of the
+    # dashboard does not hide their lower half.
+    FACE = -0.14
+    def needle(name, node, x):
+        return obj(name, [x, 0, 0], [0, -90, 0], children=[part("Needle", node, [FACE, 0, 0], [0, 90, 0])])
     gauges = obj("Dashboard", [-0.38, 0.95, 0.95], children=[
-        shape("SpeedNeedle", "box", [-0.12, 0, 0], [0.01, 0.01, 0.09], "#ff5030"),
-        shape("RpmNeedle", "box", [0.12, 0, 0], [0.01, 0.01, 0.09], "#ffd040")])
+        needle("SpeedNeedle", "Needle_Speed", -0.12),
+        needle("RpmNeedle", "Needle_Rev", 0.12),
+        part("SpeedDial", "Dial_Speed", [-0.12, 0, FACE]),
+        part("RevDial", "Dial_Rev", [0.12, 0, FACE])])
     sounds = obj("Sounds", components=[
         {"type": "AudioSource", "clip": "engineLoop", "loop": True, "playOnAwake": False, "volume": 0.2, "spatialBlend": 0.5},
         {"type": "AudioSource", "clip": "skid", "loop": True, "playOnAwake": False, "volume": 0.6},
@@ -104,19 +141,22 @@ def kit_car():
                  "ignoreLayers": 256}])]
     children = [
         obj("Shell", layer=8, components=[{"type": "BoxCollider", "size": [1.8, 0.7, 4.3], "center": [0, 0.75, 0]}]),
-        shape("Body", "box", [0, 0.75, 0], [1.8, 0.7, 4.3], "#c8342b"),
-        shape("Cabin", "box", [0, 1.3, -0.2], [1.6, 0.55, 2.2], "#2b3440"),
-        shape("Bonnet", "box", [0, 1.12, 1.55], [1.7, 0.06, 1.1], "#b02c25"),
+        part("Body", "Body"),
+        # The body's model holds cabin and bonnet; the names stay for what refers to them.
+        obj("Cabin", [0, 1.3, -0.2]),
+        obj("Bonnet", [0, 1.12, 1.55]),
         obj("COM", [0, 0.45, 0.1]),
         obj("LookPoint", [0, 0.6, 0]),
-        shape("SteeringWheel", "cylinder", [-0.38, 1.02, 0.62], [0.36, 0.03, 0.36], "#202020", rotation=[-70, 0, 0]),
-        shape("BackLightL", "box", [-0.62, 0.9, -2.16], [0.4, 0.14, 0.04], "#ff2010", tintColor="#ff2010"),
-        shape("BackLightR", "box", [0.62, 0.9, -2.16], [0.4, 0.14, 0.04], "#ff2010", tintColor="#ff2010"),
-        # A spot light down the road ahead, switched with Q.
+        part("SteeringWheel", "SteeringWheel", [-0.38, 1.02, 0.62], [-70, 0, 0]),
+        brake_light("BackLightL", "Brake_L", -0.62),
+        brake_light("BackLightR", "Brake_R", 0.62),
+        # A spot light down the road ahead, switched with Q, and one in each head lamp.
         obj("HeadLamp", [0, 0.9, 2.2], [8, 0, 0], components=[
             {"type": "Light", "lightType": 0, "color": "#fff2d6", "intensity": 3, "range": 30, "spotAngle": 70,
              "shadows": False},
             {"type": "car_light_control"}]),
+        head_lamp("LampL", "Lamp_L", -0.6),
+        head_lamp("LampR", "Lamp_R", 0.6),
         gauges, sounds, hand_rig()]
     children += [wheel_collider(k, x, z) for k, x, z in WHEELS]
     children += [wheel_model(k, x, z) for k, x, z in WHEELS]

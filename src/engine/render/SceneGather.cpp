@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/World.h"
+#include "engine/anim/LimbIK.h"
 #include "engine/model/Model.h"
 #include "platform/Animator.h"
 #include "platform/Log.h"
@@ -96,11 +97,8 @@ std::vector<ModelUse> modelUses(const std::vector<MeshRenderer*>& renderers) {
 
 // The pose a model is drawn in: the clip named like the state of the animator on the object or
 // above, or at rest.
-std::vector<Mat4> poseOf(const ModelUse& use) {
-    const Model& model = *use.model;
-    if (model.clips.empty()) return model.rest;
-    Animator* animator = use.renderer->getComponentInParent<Animator>();
-    if (!animator || !animator->isActiveAndEnabled()) return model.rest;
+std::vector<Mat4> clipPoseOf(const Model& model, Animator* animator) {
+    if (model.clips.empty() || !animator) return model.rest;
     const AnimatorState* declared = animator->currentDeclared();
     const std::string state = animator->currentState();
     float t = std::max(animator->stateTime(), 0.0f);
@@ -114,6 +112,18 @@ std::vector<Mat4> poseOf(const ModelUse& use) {
     if (!clip) return model.rest;
     if (clip->duration > 0 && animator->currentLoops()) t = std::fmod(t, clip->duration);
     return model.globalPose(clip, t);
+}
+
+// The clip's pose with a skinned figure's hands and feet moved to the goals its animator's IK
+// pass set; `modelToWorld` is where the model stands.
+std::vector<Mat4> poseOf(const ModelUse& use, const Mat4& modelToWorld) {
+    const Model& model = *use.model;
+    if (model.clips.empty() && model.skins.empty()) return model.rest;
+    Animator* animator = use.renderer->getComponentInParent<Animator>();
+    if (!animator || !animator->isActiveAndEnabled()) return model.rest;
+    std::vector<Mat4> pose = clipPoseOf(model, animator);
+    if (!model.skins.empty()) applyLimbIK(model, pose, modelToWorld, *animator);
+    return pose;
 }
 
 void setSun(FrameScene& scene) {
@@ -246,13 +256,13 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
     for (const ModelUse& use : uses) {
         const Model& model = *use.model;
         const GpuModel& gpu = meshes.model(use.model);
-        const std::vector<Mat4> pose = poseOf(use);
         const std::set<int>& others = taken[{use.top, use.model.get()}];
         MeshRenderer& renderer = *use.renderer;
         const Mat4 objectWorld = renderer.transform().localToWorld();
         // The drawn node, at rest, sits at the object: the model is seen from that node's frame,
         // and a clip moving the node (a door swinging open) shows as motion from there.
         const Mat4 frame = objectWorld * (use.node >= 0 ? glm::inverse(model.rest[static_cast<std::size_t>(use.node)]) : Mat4(1));
+        const std::vector<Mat4> pose = poseOf(use, frame);
         const Material& mat = renderer.material;
         const Vec4 tint = colorOf(mat);
         const Vec3 scale = renderer.transform().lossyScale();
