@@ -12,12 +12,14 @@ import struct
 from shapes import obj, r3
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-_assets = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
+SOURCE_ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
+_assets = SOURCE_ASSETS
 _extents = {}
 
 
 def load(assets):
-    """Where the models are read from (the folder the scene is built into)."""
+    """Where the models are read from: the folder the scene is built into, or the source
+    tree's models when that folder holds level data only."""
     global _assets
     _assets = assets
     _extents.clear()
@@ -45,6 +47,8 @@ def extents(file):
     if file in _extents:
         return _extents[file]
     path = os.path.join(_assets, file)
+    if not os.path.exists(path):
+        path = os.path.join(SOURCE_ASSETS, file)
     with open(path, "rb") as f:
         data = f.read()
     if data[:4] != b"glTF":
