@@ -22,6 +22,7 @@ import props  # noqa: E402
 import scene  # noqa: E402
 import systems  # noqa: E402
 import vehicles  # noqa: E402
+import world  # noqa: E402
 
 LEVEL_COUNT = 10
 
@@ -61,6 +62,7 @@ def load(assets):
 
 def outputs(assets):
     systems.load(assets)
+    world.load(assets)
     fleet, descs = load(assets)
     files = {}
     for v in fleet:

@@ -10,6 +10,7 @@ import math
 import random
 
 import shapes
+import world
 from shapes import obj, shape, solid_box, yaw_of, rotate_y
 
 PAVEMENT = 3.5          # metres of pavement beside a street
@@ -145,8 +146,10 @@ def markings(desc):
             p = [a[0] + ux * s, a[1] + uz * s]
             if not on_other_road(desc, p, n, width / 2 + 1) and not on_own_other_piece(
                     desc, n, a, b, p, width / 2 + 1) and not any(inside(p, r) for r in skip):
-                out.append(shape(f"Dash{k:03d}", "box", [p[0], 0.025, p[1]], [0.18, 0.01, 3.0], MARKING_COLOR,
-                                 rotation=[0, yaw_of(dx, dz), 0], unlit=True, shadows=False))
+                dash = shape(f"Dash{k:03d}", "box", [p[0], 0.025, p[1]], [0.18, 0.01, 3.0], MARKING_COLOR,
+                             rotation=[0, yaw_of(dx, dz), 0], unlit=True, shadows=False)
+                dash["components"][0]["material"]["decal"] = True   # paint on the road: no flicker
+                out.append(dash)
                 k += 1
             s += 8
     return obj("Markings", children=out or None)
@@ -158,8 +161,39 @@ def inside(p, rect):
     return min(x0, x1) <= p[0] <= max(x0, x1) and min(z0, z1) <= p[1] <= max(z0, z1)
 
 
-def building(name, at, yaw, size, color):
-    """A block with a darker roof band: drawn and collided at its size."""
+# The kit's buildings a plot of a given height may take: low plots get the shop and the low
+# house, tall ones the tall houses, so no model is stretched far out of its shape.
+BY_HEIGHT = [(6, ["shop", "house_b"]), (8, ["house_b", "house_a", "house_d", "shop"]),
+             (99, ["house_a", "house_c", "house_d"])]
+
+
+# The kit's houses and shops have their street front (door, porch, awning) on their own -x
+# side: turned a quarter that side looks along +z.
+KIT_FRONT = 90
+
+
+def house_for(height, rng, palette="town"):
+    if palette in ("yard", "port"):
+        return "depot_shed"   # sheds line a yard's or a port's roads
+    return rng.choice(next(kinds for top, kinds in BY_HEIGHT if height <= top))
+
+
+def building(name, at, yaw, size, color, kind=None, face=0, scale=None, model_at=(0, 0)):
+    """A building from the world kit, drawn in the box it collides with (a plain block with a
+    darker roof band when `kind` is None, nothing when it is "": another piece's model covers
+    it); `face` turns its front (90: to the box's +x). With a `scale` the model keeps its own
+    proportions at that scale, standing on the ground at `model_at` (x, z of the box)."""
+    if kind is not None:
+        if not kind:
+            drawn = []
+        elif scale:
+            drawn = [shape("Model", "box", [0, 0, 0], size, color)] if color else []
+            drawn.append(world.placed(f"models/world/{kind}.glb", position=[model_at[0], -size[1] / 2, model_at[1]],
+                                      yaw=face, scale=scale, name="Kit"))
+        else:
+            drawn = [world.fitted(f"models/world/{kind}.glb", size, -size[1] / 2, yaw=face + KIT_FRONT)]
+        return obj(name, position=[at[0], size[1] / 2, at[1]], rotation=[0, yaw, 0], tag="env",
+                   components=[shapes.box_collider(size)], children=drawn or None)
     b = solid_box(name, [at[0], size[1] / 2, at[1]], size, color, rotation=[0, yaw, 0])
     b["children"].append(shape("Roof", "box", [0, size[1] / 2 + 0.15, 0], [size[0] + 0.3, 0.3, size[2] + 0.3],
                                ROOF_COLOR))
@@ -203,6 +237,8 @@ def frontage(desc):
     if not f:
         return []
     rng = random.Random(f["seed"])
+    # The houses are chosen by a generator of their own, so the plots stay where they were.
+    kinds = random.Random(f["seed"] * 7919 + 1)
     width = desc.get("roadWidth", 10)
     palette = PALETTES[f.get("palette", "town")]
     gap = f.get("cornerGap", 24)
@@ -237,7 +273,9 @@ def frontage(desc):
                     not any(in_triangle(q, t, turn_margin) for q in pts for t in turns) and \
                     rng.random() > f.get("gaps", 0.1)
                 if ok:
-                    out.append(building(f"Building{n:02d}", p, yaw, [w, h, depth], rng.choice(palette)))
+                    # The front faces the street: the box's -x on the right of the road, +x on the left.
+                    out.append(building(f"Building{n:02d}", p, yaw, [w, h, depth], rng.choice(palette),
+                                        kind=house_for(h, kinds, f.get("palette", "town")), face=-90 * side))
                     n += 1
                 s += w + rng.choice([0.5, 1.0, 2.0, 4.0])
     return out
@@ -273,27 +311,30 @@ def wall(name, a, b, height, thick, color):
                      rotation=[0, yaw_of(dx, dz), 0])
 
 
+TREES = {"round": ["tree_round", "tree_round_b"], "pine": ["tree_pine"]}
+
+
 def tree(name, at, size, kind):
+    """A tree from the world kit at `size` times its own; it collides at its trunk."""
     trunk_h = 2.2 * size
-    kids = [shape("Trunk", "cylinder", [0, trunk_h / 2, 0], [0.35 * size, trunk_h, 0.35 * size], "#6b4a2f")]
-    if kind == "pine":
-        kids.append(shape("Crown", "cone", [0, trunk_h + 2.2 * size, 0], [2.6 * size, 5.0 * size, 2.6 * size], "#2f5a3a"))
-    else:
-        kids.append(shape("Crown", "sphere", [0, trunk_h + 1.3 * size, 0], [3.2 * size, 3.0 * size, 3.2 * size], "#4f8a3f"))
+    kinds = TREES.get(kind, TREES["round"])
+    # The two round trees alternate by place, so a row is not one tree repeated.
+    model = kinds[int(round(at[0] * 7 + at[1] * 3)) % len(kinds)]
     return obj(name, position=shapes.r3([at[0], 0, at[1]]), tag="env",
                components=[shapes.box_collider([0.4 * size, trunk_h, 0.4 * size], center=[0, trunk_h / 2, 0])],
-               children=kids)
+               children=[world.placed(f"models/world/{model}.glb", scale=size)])
+
+
+CAR_MODELS = {"#2b6fd9": "parked_car_blue", "#f2f2f2": "parked_car_white", "#3fa05a": "parked_car_green"}
 
 
 def car(name, at, yaw, color):
-    """A parked car: a body and a cabin, 4.4 m long."""
+    """A parked car, 4.4 m long: the kit's car of the nearest colour, drawn in its collider."""
+    model = CAR_MODELS.get(color) or sorted(CAR_MODELS.values())[sum(map(ord, color)) % len(CAR_MODELS)]
+    size = [1.8, 1.5, 4.4]
     return obj(name, position=shapes.r3([at[0], 0, at[1]]), rotation=[0, yaw, 0], tag="env", components=[
-        shapes.box_collider([1.8, 1.5, 4.4], center=[0, 0.75, 0])], children=[
-        shape("Body", "box", [0, 0.6, 0], [1.8, 0.7, 4.4], color),
-        shape("Cabin", "box", [0, 1.25, -0.3], [1.6, 0.6, 2.2], "#33414f"),
-        shape("WheelsF", "box", [0, 0.3, 1.4], [1.9, 0.6, 0.6], "#1a1a1a"),
-        shape("WheelsR", "box", [0, 0.3, -1.4], [1.9, 0.6, 0.6], "#1a1a1a"),
-    ])
+        shapes.box_collider(size, center=[0, 0.75, 0])], children=[
+        world.fitted(f"models/world/{model}.glb", size, 0)])
 
 
 def bollard(name, at):
@@ -335,6 +376,36 @@ def slab(name, a, b, h0, h1, width, thick=1.0):
                ])
 
 
+def item_house(name, it):
+    """The kit building a hand-placed block is drawn as: a big one is a depot shed, a smaller
+    one a house or shop (chosen by its name, so it stays the same), and posts, beams and low
+    slabs stay plain blocks; an item may name its own ("model", "" for none)."""
+    w, h, d = it["size"]
+    if "model" in it:
+        return it["model"]
+    if min(w, d) < 4 or h < 4:
+        return None
+    if max(w, d) > 14:
+        return "depot_shed"
+    return house_for(h, random.Random(name))
+
+
+def toward_road(desc, at, yaw):
+    """The quarter turn, in a piece's own axes, that looks from `at` to the nearest road."""
+    best = None
+    for _, a, b in segments(desc):
+        ax, az = b[0] - a[0], b[1] - a[1]
+        t = max(0.0, min(1.0, ((at[0] - a[0]) * ax + (at[1] - a[1]) * az) / max(ax * ax + az * az, 1e-9)))
+        q = [a[0] + t * ax, a[1] + t * az]
+        d = math.hypot(q[0] - at[0], q[1] - at[1])
+        if best is None or d < best[0]:
+            best = (d, q)
+    if best is None or best[0] < 1e-6:
+        return 0
+    local = rotate_y((best[1][0] - at[0], best[1][1] - at[1]), -yaw)
+    return (round(yaw_of(*local) / 90) * 90) % 360
+
+
 def item(k, it, desc):
     kind = it.get("kind")
     name = it.get("name", f"{kind.capitalize()}{k:02d}")
@@ -346,7 +417,11 @@ def item(k, it, desc):
     if kind == "wall":
         return wall(name, it["from"], it["to"], it.get("height", 2.5), it.get("thick", 0.5), it.get("color", "#a8a59c"))
     if kind == "building":
-        return building(name, it["at"], yaw, it["size"], it.get("color", "#b5b5b5"))
+        if "modelScale" in it:
+            return building(name, it["at"], yaw, it["size"], it.get("color"), kind=it["model"], face=it.get("modelYaw", 0),
+                            scale=it["modelScale"], model_at=it.get("modelAt", [0, 0]))
+        return building(name, it["at"], yaw, it["size"], it.get("color", "#b5b5b5"), kind=item_house(name, it),
+                        face=toward_road(desc, it["at"], yaw))
     if kind == "tree":
         return tree(name, it["at"], it.get("size", 1.0), it.get("type", "round"))
     if kind == "car":
@@ -408,7 +483,9 @@ def bay_dock(desc):
     out.append(wall("DockWall", [end[0] + left[0], end[1] + left[1]], [end[0] + right[0], end[1] + right[1]],
                     1.4, 0.8, "#8a8f86"))
     shed = ahead(bay["at"], yaw, back * (dock.get("wall", 16.0) + 9))
-    out.append(building("Warehouse", shed, yaw, [dock.get("wallWidth", 18) + 8, 9, 16], dock.get("color", "#9aa0a6")))
+    # The shed's doors face the bay, whichever side of it the dock stands.
+    out.append(building("Warehouse", shed, yaw, [dock.get("wallWidth", 18) + 8, 9, 16], dock.get("color", "#9aa0a6"),
+                        kind="depot_shed", face=180 if back > 0 else 0))
     for j, side in enumerate(dock.get("trailers", [])):
         off = rotate_y((side, dock.get("trailerZ", -1.0)), yaw)
         out.append(parked_trailer(f"DockTrailer{j + 1}", [bay["at"][0] + off[0], bay["at"][1] + off[1]],

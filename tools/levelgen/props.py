@@ -1,6 +1,7 @@
 """Level props: the truck bay, the bus stop, passengers, checkpoints, chevrons and markers."""
 from shapes import obj, shape, renderer, box_collider, look_angles
 import systems
+import world
 
 
 def when(system, *components):
@@ -58,13 +59,8 @@ def bus_stop(length=14.0, width=4.0):
 
 def shelter(side_x):
     """The waiting place beside a stop, on the kerb at `side_x`."""
-    return obj("Shelter", position=[side_x, 0, 0], children=[
-        shape("Kerb", "box", [0, 0.1, 0], [3.0, 0.2, 12.0], "#9a9a92"),
-        shape("Roof", "box", [1.0, 2.7, 0], [1.6, 0.1, 4.0], "#2e6f9e"),
-        shape("Back", "box", [1.75, 1.4, 0], [0.08, 2.6, 4.0], "#6fa8cf"),
-        shape("Post", "cylinder", [1.75, 1.8, 2.5], [0.12, 3.6, 0.12], "#444444"),
-        shape("Plate", "cylinder", [1.75, 3.6, 2.5], [0.7, 0.06, 0.7], "#2f9e4a", unlit=True, rotation=[90, 90, 0]),
-    ])
+    # The kit's shelter stands on its own 3 m by 12 m kerb, its back and sign on the far side.
+    return obj("Shelter", position=[side_x, 0, 0], children=[world.placed("models/world/bus_shelter.glb")])
 
 
 def passenger(color="#3f6fb0"):
@@ -85,11 +81,7 @@ def passenger(color="#3f6fb0"):
 def checkpoint(width):
     return obj("Checkpoint", components=[box_collider([width, 4.0, 2.0], center=[0, 2.0, 0], trigger=True)] + when(
         "missions", {"type": "iAmCheckPoint"}),
-               children=[
-                   shape("PostL", "cylinder", [-width / 2, 2.5, 0], [0.3, 5.0, 0.3], "#f2f2f2"),
-                   shape("PostR", "cylinder", [width / 2, 2.5, 0], [0.3, 5.0, 0.3], "#f2f2f2"),
-                   shape("Banner", "box", [0, 5.0, 0], [width, 0.6, 0.1], "#2f9e4a", unlit=True),
-               ])
+               children=[world.fitted("models/world/checkpoint_gate.glb", [width + 0.6, 5.3, 0.7], 0)])
 
 
 def chevrons(count=3, spacing=4.0):
@@ -97,7 +89,7 @@ def chevrons(count=3, spacing=4.0):
     sets = []
     for i in range(count):
         sets.append(obj(f"Set{i}", active=(i == 0), position=[0, 0.04, i * spacing], children=[
-            shape("Arrow", "arrow", [0, 0, 0], [3.0, 1, 2.5], "#ffd21a", unlit=True, shadows=False)]))
+            world.placed("models/world/chevron.glb", name="Arrow", decal=True, shadows=False)]))
     return obj("Chevrons", children=sets, components=when("missions", {
         "type": "arrowCortine", "sets": [f"Set{i}" for i in range(count)], "waitTime": 0.3, "index": 0}) or None)
 
@@ -113,7 +105,7 @@ def boundary(length, width):
     n = 0
     for z in range(int(-length / 2), int(length / 2) + 1, 3):
         for x in (-width / 2, width / 2):
-            cones.append(shape(f"Cone{n}", "cylinder", [x, 0.4, z], [0.35, 0.8, 0.35], "#ff6a00"))
+            cones.append(world.placed("models/world/cone.glb", position=[x, 0, z], name=f"Cone{n}"))
             n += 1
     return obj("Boundary", children=cones)
 
