@@ -1,7 +1,7 @@
 // The template levels' fight in small worlds: armour that only rockets and bombs get through,
 // blasts that weaken toward their edge and spare the thrower, enemy accuracy by difficulty,
 // the magazine and reload, grenades and health kits spending the saved counts, and the shoulder
-// camera brought in front of a wall.
+// camera brought in front of a wall, and an enemy's body showing what it does.
 #include <gtest/gtest.h>
 
 #include "level/GamePlayUIController.h"
@@ -11,6 +11,7 @@
 #include "missions/ShoulderCamera.h"
 #include "missions/SoldierMovement.h"
 #include "missions/SoldierWeapons.h"
+#include "platform/Animator.h"
 #include "platform/Physics.h"
 #include "platform/Prefs.h"
 #include "platform/Render.h"
@@ -173,6 +174,42 @@ TEST_F(FightWorld, GrenadesAndHealthKitsSpendTheSavedCounts) {
     hp.takeDamage(60, DamageKind::Bullet);
     arms.UseHealthKit();
     EXPECT_FLOAT_EQ(hp.Health, 40);
+}
+
+// The state its model plays: walking its patrol, aiming once shot at, firing, falling.
+TEST_F(FightWorld, AnEnemysBodyShowsWhatItDoes) {
+    fightIsOn();
+    GameObject& soldier = object("Soldier");
+    soldier.layer = 8;
+    soldier.transform.setPosition({0, 1, 12});
+    soldier.addComponent<BoxCollider>().size = {1, 2, 1};
+    soldier.addComponent<Hitpoints>();
+    soldier.addComponent<SoldierMovement>();
+    GameObject& point = object("P0");
+    point.transform.setPosition({0, 1, -20});
+    GameObject& e = object("Enemy");
+    e.layer = 9;
+    e.transform.setPosition({0, 1, 0});
+    e.transform.setEulerAngles({0, 180, 0});  // its back to the player
+    Animator& body = e.addComponent<Animator>();
+    Hitpoints& hp = e.addComponent<Hitpoints>();
+    EnemySoldier& enemy = e.addComponent<EnemySoldier>();
+    enemy.PatrolPoints = Array<Ref<GameObject>>{Ref<GameObject>(&point)};
+    frames(3);
+    EXPECT_FALSE(enemy.Alerted) << "the player is behind it";
+    EXPECT_EQ(body.currentState(), "walk");
+    hp.takeDamage(10, DamageKind::Bullet);
+    frames(2);
+    EXPECT_TRUE(enemy.Alerted);
+    EXPECT_EQ(body.currentState(), "aim");
+    seconds(0.7f);
+    ASSERT_EQ(enemy.ShotsFired, 1);
+    EXPECT_EQ(body.currentState(), "fire");
+    hp.takeDamage(100, DamageKind::Bullet);
+    frames(2);
+    EXPECT_TRUE(enemy.Down);
+    EXPECT_EQ(body.currentState(), "fall");
+    EXPECT_NEAR(e.transform.eulerAngles().x, 0, 1e-3) << "the fall is the model's, not a topple of the object";
 }
 
 TEST_F(FightWorld, TheCameraComesInFrontOfAWallBehindTheSoldier) {
