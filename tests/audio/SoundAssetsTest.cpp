@@ -34,7 +34,7 @@ TEST(GameSounds, EachRecipeGivesItsSoundAtItsLength) {
         // The template levels' fight.
         {"rifleShot", 0.35f},     {"sniperShot", 0.8f},     {"smgShot", 0.18f},
         {"reload", 0.9f},         {"rocketLaunch", 1.2f},   {"explosion", 2.0f},
-        {"mineBlast", 1.6f},
+        {"mineBlast", 1.6f},      {"tankCannon", 1.5f},
     };
     Log::clearCaptured();
     for (const Case& c : cases) {

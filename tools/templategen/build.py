@@ -157,7 +157,9 @@ def tank(t, base):
     comps = [{"type": "BoxCollider", "size": [3.4, 2.4, 6.4], "center": [0, 1.2, 0]},
              {"type": "Hitpoints", "Health": 100, "MaxHealth": 100, "Armoured": True},
              {"type": "ArmouredTarget", "IsTask": t.get("task", True), "Size": 3.0, "BlastSound": BLAST_SOUND},
-             marker(TASK_COLOUR, "tank")]
+             marker(TASK_COLOUR, "tank"), voice(8),
+             {"type": "TankGun", "Turret": f"{base}/Tank/Turret", "Barrel": f"{base}/Tank/Gun",
+              "ShotSound": "tankCannon", "BlastSound": BLAST_SOUND}]
     kids = [look("box", "#4a5a30", [3.4, 1.6, 6.4], [0, 0.8, 0], name="Hull"),
             look("box", "#3e4c28", [2.2, 0.9, 2.6], [0, 2.05, -0.3], name="Turret"),
             look("cylinder", "#2e3a1e", [0.25, 3.2, 0.25], [0, 2.05, 2.4], name="Gun", rotation=[90, 0, 0])]
@@ -311,12 +313,13 @@ def hud():
         label("Health", "100", [0, 1], [280, -40], [80, 50], 30),
         label("Weapon", "Rifle", br, [-120, 235], [220, 40], 26, "#ffd54f"),
         label("Ammo", "30 / 120", br, [-120, 200], [220, 40], 30),
-        button("ReloadButton", "Reload", [-300, 80], [140, 70], "Reload"),
+        # The bottom row stands clear of the band along the bottom edge where a banner goes.
+        button("ReloadButton", "Reload", [-300, 90], [140, 70], "Reload"),
         button("GrenadeButton", "Grenade", [-300, 165], [140, 70], "Grenade", children=[
             label("Count", "0", [1, 1], [-12, -12], [30, 30], 20, "#ffd54f")]),
         button("HealthKitButton", "Med kit", [-300, 250], [140, 70], "HealthKit", children=[
             label("Count", "0", [1, 1], [-12, -12], [30, 30], 20, "#ffd54f")]),
-        button("WeaponButton", "Weapon", [-460, 80], [140, 70], "NextWeapon"),
+        button("WeaponButton", "Weapon", [-460, 90], [140, 70], "NextWeapon"),
         button("BombButton", "Bomb", [-460, 165], [140, 70], "Bomb"),
         button("CrouchButton", "Crouch", [-120, 290], [140, 60], "Crouch"),
         button("RunButton", "Run", [-120, 360], [140, 60], "Run"),
