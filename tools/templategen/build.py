@@ -204,9 +204,11 @@ def helicopter(h, base):
     return obj("Helicopter", ground(*h["at"]), active=h.get("active", False), components=[
         collider, {"type": "AudioSource", "clip": "helicopter", "loop": True, "playOnAwake": False},
         {"type": "Helicopter", "LargePropelar": f"{path}/LargeRotor", "SmallPropelar": f"{path}/TailRotor",
-         "PointArrow": f"{path}/PointArrow"}, marker("#4fc3f7", "helicopter")], children=[
+         "PointArrow": f"{path}/PointArrow", "TailBlades": f"{path}/TailRotor/Blade", "TailHub": [0, 0.7, 0.15]},
+        marker("#4fc3f7", "helicopter")], children=[
         # The model's body (with its tail) on Body, each rotor's node on the blade its rotor turns.
-        model_look(HELI_MODEL, name="Body"),
+        # Body names its node: a whole-model renderer would draw the rotors (top-level nodes) again.
+        obj("Body", components=[{"type": "MeshRenderer", "model": HELI_MODEL, "node": "Body"}]),
         obj("Tail", [0, 2, -5.5]),
         obj("LargeRotor", [0, 3.1, 0], components=[{"type": "RotateAround", "Speed": 720, "enabled": False}],
             children=[obj("Blade", components=[{"type": "MeshRenderer", "model": HELI_MODEL, "node": "LargeRotor"}])]),
