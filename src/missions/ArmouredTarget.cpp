@@ -15,7 +15,7 @@ void ArmouredTarget::update() {
     if (Destroyed || !hp || !hp->dead()) return;
     Destroyed = true;
     Log::info("Destroyed " + gameObject().name);
-    BlastFlash::spawn(transform().position() + Vec3(0, 1, 0), 5);
+    BlastFlash::spawn(transform().position() + Vec3(0, 1, 0), 5, BlastSound);
     for (MeshRenderer* look : gameObject().getComponentsInChildren<MeshRenderer>())
         look->material.color = Color{0.12f, 0.11f, 0.1f, 1};
     if (PathFollower* path = getComponent<PathFollower>()) path->setSpeed(0);
@@ -31,6 +31,7 @@ void ArmouredTarget::describe(Describer<ArmouredTarget>& d) {
     d.field("Size", &ArmouredTarget::Size);
     d.field("Destroyed", &ArmouredTarget::Destroyed);
     d.field("Notification", &ArmouredTarget::Notification);
+    d.field("BlastSound", &ArmouredTarget::BlastSound);
 }
 HB_COMPONENT(ArmouredTarget);
 

@@ -1,6 +1,10 @@
 #pragma once
 // A tank or an ammunition room: armoured hit points on the same object that only a rocket or
 // a planted bomb get through. Destroyed, it burns black and counts as the level's task done.
+#include <memory>
+#include <string>
+
+#include "platform/AudioClip.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
@@ -12,6 +16,7 @@ public:
     float Size = 2.5f;      // metres from its middle to its side, for planting a bomb on it
     bool Destroyed = false;
     std::string Notification;  // a line shown for five seconds when it goes up, or ""
+    std::shared_ptr<AudioClip> BlastSound;  // heard as it goes up
 
     void update() override;
     static void describe(Describer<ArmouredTarget>& d);

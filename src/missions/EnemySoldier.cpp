@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "missions/EnemyCounter.h"
+#include "missions/FigureAnimation.h"
 #include "missions/Hitpoints.h"
 #include "missions/ShooterLayers.h"
 #include "missions/ShotTracer.h"
 #include "missions/SoldierMovement.h"
+#include "platform/AudioSource.h"
 #include "platform/Log.h"
 #include "platform/Physics.h"
 #include "platform/Prefs.h"
@@ -62,12 +64,14 @@ void EnemySoldier::walkTo(const Vec3& where, float speed) {
     face(where);
     const float step = std::min(len, speed * Time::deltaTime());
     transform().setPosition(p + d / len * step);
+    showFigureState(*this, speed > WalkSpeed ? "run" : "walk");
 }
 
 void EnemySoldier::fall() {
     Down = true;
     SeesPlayer = false;
     fallAge_ = 0;
+    showFigureState(*this, "fall");
     Log::info("Enemy down: " + gameObject().name);
     for (Collider* c : gameObject().getComponentsInChildren<Collider>()) c->setEnabled(false);
     if (EnemyCounter* counter = EnemyCounter::_instance.tryGet()) counter->EnemyDec();
@@ -78,8 +82,9 @@ void EnemySoldier::fall() {
 void EnemySoldier::update() {
     const float dt = Time::deltaTime();
     if (Down) {
-        // Topples over in half a second, then lies still until it is removed.
-        if (fallAge_ >= 0 && fallAge_ < 0.5f) {
+        // A plain shape topples over in half a second (a figure plays its fall), then lies
+        // still until it is removed.
+        if (fallAge_ >= 0 && fallAge_ < 0.5f && !figureAnimator(*this)) {
             fallAge_ += dt;
             const Vec3 e = transform().eulerAngles();
             transform().setEulerAngles({std::min(1.0f, fallAge_ / 0.5f) * 85.0f, e.y, 0});
@@ -91,7 +96,11 @@ void EnemySoldier::update() {
         fall();
         return;
     }
-    if (!SoldierMovement::fightOn()) return;
+    sinceShot_ += dt;
+    if (!SoldierMovement::fightOn()) {
+        showFigureState(*this, "idle");
+        return;
+    }
     if (hp && hp->HitsTaken != hitsSeen_) {
         hitsSeen_ = hp->HitsTaken;
         Alerted = true;
@@ -102,10 +111,10 @@ void EnemySoldier::update() {
     if (SeesPlayer) Alerted = true;
 
     if (!Alerted) {
-        if (PatrolPoints.empty()) return;
+        if (PatrolPoints.empty()) return showFigureState(*this, "idle");
         NextPoint = NextPoint % PatrolPoints.length();
         GameObject* point = PatrolPoints[NextPoint].tryGet();
-        if (!point) return;
+        if (!point) return showFigureState(*this, "idle");
         Vec3 d = point->transform.position() - transform().position();
         d.y = 0;
         if (glm::length(d) < kArrived) NextPoint = (NextPoint + 1) % PatrolPoints.length();
@@ -120,12 +129,15 @@ void EnemySoldier::update() {
             return;
         }
     }
-    if (!player) return;
+    if (!player) return showFigureState(*this, "idle");
     face(player->transform.position());
+    showFigureState(*this, sinceShot_ < 0.4f ? "fire" : "aim");
     cooldown_ -= dt;
     if (!SeesPlayer || cooldown_ > 0) return;
     cooldown_ = FireInterval;
     ++ShotsFired;
+    sinceShot_ = 0;
+    if (AudioSource* voice = getComponent<AudioSource>(); voice && ShotSound) voice->playOneShot(ShotSound);
     const float chance = hitChance() * (target->Crouching ? 0.6f : 1.0f);
     const bool hits = Random::value() < chance;
     // A miss flies past the player's shoulder.
@@ -159,6 +171,7 @@ void EnemySoldier::describe(Describer<EnemySoldier>& d) {
     d.field("ShotsFired", &EnemySoldier::ShotsFired);
     d.field("ShotsHit", &EnemySoldier::ShotsHit);
     d.field("NextPoint", &EnemySoldier::NextPoint);
+    d.field("ShotSound", &EnemySoldier::ShotSound);
 }
 HB_COMPONENT(EnemySoldier);
 

@@ -3,7 +3,11 @@
 // line of sight within its range, ahead of it while patrolling) or is shot at; then it runs
 // to its cover, if it has one, turns to the player and shoots back while it sees them. Each
 // shot hits by a chance that grows with the saved difficulty, less against a crouching player.
-// At zero health it falls, tells the enemy counter, and is removed a little later.
+// At zero health it falls, tells the enemy counter, and is removed a little later. Its body
+// walks, runs, aims, fires and falls as it does (see FigureAnimation.h).
+#include <memory>
+
+#include "platform/AudioClip.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
@@ -29,6 +33,7 @@ public:
     int ShotsFired = 0;
     int ShotsHit = 0;
     int NextPoint = 0;
+    std::shared_ptr<AudioClip> ShotSound;  // heard from the AudioSource on its object
 
     // The chance a shot hits at the saved "Difficulty" (0 easy, 1 medium, 2 hard).
     float hitChance() const;
@@ -44,6 +49,7 @@ private:
     int hitsSeen_ = 0;
     float cooldown_ = 0.6f;
     float fallAge_ = -1;
+    float sinceShot_ = 99;
 };
 
 }  // namespace hb

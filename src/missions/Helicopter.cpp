@@ -8,6 +8,7 @@
 #include "platform/AudioSource.h"
 #include "platform/Log.h"
 #include "platform/PhysicsColliders.h"
+#include "platform/Time.h"
 
 namespace hb {
 
@@ -38,6 +39,19 @@ void Helicopter::StartHeli() {
     else Log::warning("Helicopter: no GamePlayNotificationController in the scene; nothing to hide");
 }
 
+// Laid over whatever the tail rotor's own turning did this frame: the hub stays put.
+void Helicopter::lateUpdate() {
+    GameObject* blades = TailBlades.tryGet();
+    GameObject* rotor = SmallPropelar.tryGet();
+    if (!blades || !rotor) return;
+    const RotateAround* turning = rotor->getComponent<RotateAround>();
+    if (turning && turning->isActiveAndEnabled()) tailAngle_ = math::repeat(tailAngle_ + TailSpeed * Time::deltaTime(), 360);
+    const Quat spin = transform().rotation() * glm::angleAxis(glm::radians(tailAngle_), Vec3(1, 0, 0));
+    const Vec3 hub = rotor->transform.position() + transform().rotation() * TailHub;
+    blades->transform.setRotation(spin);
+    blades->transform.setPosition(hub - spin * TailHub);
+}
+
 void Helicopter::startRotor(Ref<GameObject>& rotor, const char* field) {
     GameObject* part = rotor.tryGet();
     RotateAround* turning = part ? part->getComponent<RotateAround>() : nullptr;
@@ -54,6 +68,9 @@ void Helicopter::describe(Describer<Helicopter>& d) {
     d.field("SmallPropelar", &Helicopter::SmallPropelar);
     d.field("PointArrow", &Helicopter::PointArrow);
     d.field("playonce", &Helicopter::playonce);
+    d.field("TailBlades", &Helicopter::TailBlades);
+    d.field("TailHub", &Helicopter::TailHub);
+    d.field("TailSpeed", &Helicopter::TailSpeed);
     d.op("StartHeli", &Helicopter::StartHeli);
 }
 HB_COMPONENT(Helicopter);

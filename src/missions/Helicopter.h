@@ -1,6 +1,8 @@
 #pragma once
 // The escape helicopter of a template level: when the player arrives it starts its rotors and
-// engine sound and counts as a done task. It works once per scene.
+// engine sound and counts as a done task. It works once per scene. The tail rotor's blades spin
+// about the helicopter's side axis, round their hub, while the tail rotor is turning: its
+// RotateAround turns about the world's up axis, which suits the main rotor only.
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
@@ -16,9 +18,13 @@ public:
     Ref<GameObject> SmallPropelar;
     Ref<GameObject> PointArrow;     // the guidance arrow pointing at the helicopter
     bool playonce = false;
+    Ref<GameObject> TailBlades;  // the drawn tail rotor, under SmallPropelar
+    Vec3 TailHub{0, 0, 0};       // the hub, in the tail blades' own frame
+    float TailSpeed = 1400;      // degrees per second
 
     void start() override;
     void onTriggerEnter(Collider& other) override;
+    void lateUpdate() override;
 
     void StartHeli();
 
@@ -26,6 +32,7 @@ public:
 
 private:
     void startRotor(Ref<GameObject>& rotor, const char* field);
+    float tailAngle_ = 0;
 };
 
 }  // namespace hb

@@ -1,6 +1,7 @@
 #include "missions/Hostage.h"
 
 #include "missions/EnemyCounter.h"
+#include "missions/FigureAnimation.h"
 #include "missions/Helicopter.h"
 #include "missions/SoldierMovement.h"
 #include "platform/Log.h"
@@ -32,6 +33,7 @@ void Hostage::update() {
         return;
     }
     const float gap = flatDistance(player, me);
+    showFigureState(*this, gap > FollowDistance + 0.05f ? "walk" : "idle");
     if (gap > FollowDistance) {
         Vec3 d = player - me;
         d.y = 0;

@@ -14,13 +14,16 @@ void Landmine::onTriggerEnter(Collider& other) {
     if (Exploded || !other.gameObject().compareTag("Player") || !SoldierMovement::fightOn()) return;
     Exploded = true;
     Log::info("Mine exploded");
-    BlastFlash::spawn(transform().position(), 3);
+    BlastFlash::spawn(transform().position(), 3, BlastSound);
     if (auto* screen = GamePlayUIController::share.tryGet()) screen->MineExploded = true;
     if (auto* hp = other.gameObject().getComponentInParent<Hitpoints>()) hp->takeDamage(hp->Health, DamageKind::Mine);
     destroy(gameObject());
 }
 
-void Landmine::describe(Describer<Landmine>& d) { d.field("Exploded", &Landmine::Exploded); }
+void Landmine::describe(Describer<Landmine>& d) {
+    d.field("Exploded", &Landmine::Exploded);
+    d.field("BlastSound", &Landmine::BlastSound);
+}
 HB_COMPONENT(Landmine);
 
 }  // namespace hb

@@ -1,6 +1,9 @@
 #pragma once
 // A mine under the ground of a template level: the player stepping into its trigger sets it
 // off; the blast kills them and the level fails by the mine.
+#include <memory>
+
+#include "platform/AudioClip.h"
 #include "platform/Component.h"
 
 namespace hb {
@@ -10,6 +13,7 @@ class Collider;
 class Landmine : public Component {
 public:
     bool Exploded = false;
+    std::shared_ptr<AudioClip> BlastSound;  // the mine going off
 
     void onTriggerEnter(Collider& other) override;
     static void describe(Describer<Landmine>& d);

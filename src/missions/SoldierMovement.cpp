@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "level/GamePlayUIController.h"
+#include "missions/FigureAnimation.h"
 #include "missions/Hitpoints.h"
 #include "missions/ShooterLayers.h"
+#include "missions/ShoulderCamera.h"
+#include "missions/SoldierWeapons.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Minimap.h"
@@ -77,7 +80,8 @@ void SoldierMovement::settleOnGround() {
 }
 
 void SoldierMovement::showCrouch() {
-    if (crouchShown_ == Crouching) return;
+    // A skinned figure crouches in its own pose (see showState); a plain shape is squashed.
+    if (crouchShown_ == Crouching || figureAnimator(*this)) return;
     crouchShown_ = Crouching;
     if (GameObject* body = Model.tryGet()) {
         body->transform.localScale.y = Crouching ? 1.3f : 2.0f;
@@ -90,7 +94,8 @@ void SoldierMovement::update() {
     Hitpoints* hp = health();
     if (hp && hp->dead() && !Fallen) {
         Fallen = true;
-        transform().setEulerAngles({0, Yaw, 80});
+        if (figureAnimator(*this)) showFigureState(*this, "fall");
+        else transform().setEulerAngles({0, Yaw, 80});
         Log::info("The player has fallen");
         if (auto* screen = GamePlayUIController::share.tryGet()) screen->LevelFailMethod();
     }
@@ -98,7 +103,10 @@ void SoldierMovement::update() {
     Input::setPointerCaptured(playing);
     PointerCaptured = playing;
     TouchStick::setShown(playing);
-    if (!playing) return;
+    if (!playing) {
+        if (!Fallen) showFigureState(*this, "idle");
+        return;
+    }
     if (Input::getKeyDown(Key::Escape)) {
         if (auto* screen = GamePlayUIController::share.tryGet()) screen->PauseBtnClick();
         Input::setPointerCaptured(false);
@@ -123,13 +131,30 @@ void SoldierMovement::update() {
     const float ahead = std::clamp(Input::getAxis("Vertical") + stick.y, -1.0f, 1.0f);
     const bool run = (Running || touchRun || Input::getKey(Key::LeftShift)) && !Crouching && ahead > 0;
     const float speed = Crouching ? CrouchSpeed : run ? RunSpeed : WalkSpeed;
+    bool moved = false;
     if (std::abs(ahead) > 1e-3f) {
         const Vec3 step = transform().forward() * (ahead * speed * dt);
         const Vec3 from = transform().position();
-        transform().setPosition(from + blockedStep(from, step));
+        const Vec3 taken = blockedStep(from, step);
+        moved = glm::length(taken) > 1e-5f;
+        transform().setPosition(from + taken);
         settleOnGround();
     }
     showCrouch();
+    showState(moved, run);
+}
+
+// What the body shows: crouching over everything, then the weapon (a shot just fired, the
+// aim held), then the feet.
+void SoldierMovement::showState(bool moved, bool run) {
+    const SoldierWeapons* arms = getComponent<SoldierWeapons>();
+    const bool aiming = ShoulderCamera::touchAim || (Input::pointerCaptured() && Input::getMouseButton(1));
+    const char* state = Crouching                            ? "crouch"
+                        : arms && arms->SinceShot < 0.35f    ? "fire"
+                        : aiming && !moved                   ? "aim"
+                        : moved                              ? (run ? "run" : "walk")
+                                                             : "idle";
+    showFigureState(*this, state);
 }
 
 void SoldierMovement::describe(Describer<SoldierMovement>& d) {

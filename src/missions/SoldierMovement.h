@@ -21,7 +21,7 @@ public:
     float MinPitch = -35;       // looking up
     float MaxPitch = 45;        // looking down
     float Radius = 0.45f;       // how close it comes to a wall
-    Ref<GameObject> Model;      // the body drawn, squashed while crouching
+    Ref<GameObject> Model;      // the body drawn; a plain shape is squashed while crouching
     float Yaw = 0;              // heading in degrees
     float Pitch = 0;            // the view's pitch, positive looking down
     bool Running = false;
@@ -49,6 +49,7 @@ private:
     Vec3 blockedStep(const Vec3& from, Vec3 step) const;
     void settleOnGround();
     void showCrouch();
+    void showState(bool moved, bool run);
     Hitpoints* health() const;
     bool crouchShown_ = false;
 };

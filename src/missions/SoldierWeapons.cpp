@@ -14,6 +14,7 @@
 #include "missions/SoldierMovement.h"
 #include "missions/ShotTracer.h"
 #include "missions/ThrownGrenade.h"
+#include "platform/AudioSource.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Physics.h"
@@ -103,11 +104,17 @@ void SoldierWeapons::NextWeapon() {
     }
 }
 
+void SoldierWeapons::sound(const std::shared_ptr<AudioClip>& clip) {
+    if (!clip) return;
+    if (AudioSource* voice = getComponent<AudioSource>()) voice->playOneShot(clip);
+}
+
 void SoldierWeapons::Reload() {
     const WeaponSpec& w = spec(CurrentWeapon);
     if (Reloading || Reserve[CurrentWeapon] <= 0 || Rounds[CurrentWeapon] >= w.magazine) return;
     Reloading = true;
     reloadLeft_ = w.reloadTime;
+    sound(ReloadSound);
     showHud();
 }
 
@@ -142,6 +149,13 @@ bool SoldierWeapons::fire() {
     const WeaponSpec& w = spec(CurrentWeapon);
     --Rounds[CurrentWeapon];
     ++ShotsFired;
+    SinceShot = 0;
+    switch (static_cast<WeaponKind>(CurrentWeapon)) {
+        case WeaponKind::Sniper: sound(SniperSound); break;
+        case WeaponKind::SMG: sound(SmgSound); break;
+        case WeaponKind::RPG: sound(RocketSound); break;
+        default: sound(RifleSound); break;
+    }
     const Vec3 from = eye->transform().position();
     const Vec3 dir = eye->transform().forward();
     RaycastHit hit;
@@ -160,7 +174,7 @@ bool SoldierWeapons::fire() {
             target->takeDamage(w.damage, w.kind);
         }
         if (w.blastRadius > 0) {
-            BlastFlash::spawn(hit.point, w.blastRadius);
+            BlastFlash::spawn(hit.point, w.blastRadius, BlastSound);
             Hitpoints::blast(hit.point, w.blastRadius, w.damage, w.kind, &gameObject());
         }
     }
@@ -175,7 +189,7 @@ void SoldierWeapons::UseBomb() {
     if (BombPlanted) {
         GameObject* bomb = PlantedBombObject.tryGet();
         const Vec3 where = bomb ? bomb->transform.position() : transform().position();
-        BlastFlash::spawn(where, spec(4).blastRadius);
+        BlastFlash::spawn(where, spec(4).blastRadius, BlastSound);
         Hitpoints::blast(where, spec(4).blastRadius, spec(4).damage, DamageKind::Bomb, &gameObject());
         if (bomb) destroy(*bomb);
         BombPlanted = false;
@@ -231,7 +245,8 @@ void SoldierWeapons::ThrowGrenade() {
     float reach = GrenadeRange;
     RaycastHit hit;
     if (Physics::raycast(from, ahead, GrenadeRange, hit, shooter::kAllButPlayer)) reach = std::max(0.5f, hit.distance - 0.3f);
-    ThrownGrenade::launch(from, from + ahead * reach, gameObject());
+    ThrownGrenade::launch(from, from + ahead * reach, gameObject()).getComponent<ThrownGrenade>()->BlastSound =
+        BlastSound;
     showHud();
 }
 
@@ -252,6 +267,7 @@ void SoldierWeapons::UseHealthKit() {
 
 void SoldierWeapons::update() {
     if (cooldown_ > 0) cooldown_ -= Time::deltaTime();
+    SinceShot += Time::deltaTime();
     if (Reloading) {
         reloadLeft_ -= Time::deltaTime();
         if (reloadLeft_ <= 0) finishReload();
@@ -311,6 +327,13 @@ void SoldierWeapons::describe(Describer<SoldierWeapons>& d) {
     d.field("GrenadeText", &SoldierWeapons::GrenadeText);
     d.field("KitText", &SoldierWeapons::KitText);
     d.field("PlantedBombObject", &SoldierWeapons::PlantedBombObject);
+    d.field("SinceShot", &SoldierWeapons::SinceShot);
+    d.field("RifleSound", &SoldierWeapons::RifleSound);
+    d.field("SniperSound", &SoldierWeapons::SniperSound);
+    d.field("SmgSound", &SoldierWeapons::SmgSound);
+    d.field("RocketSound", &SoldierWeapons::RocketSound);
+    d.field("ReloadSound", &SoldierWeapons::ReloadSound);
+    d.field("BlastSound", &SoldierWeapons::BlastSound);
     d.op("FireOnce", &SoldierWeapons::FireOnce);
     d.op("HoldFire", &SoldierWeapons::HoldFire);
     d.op("Reload", &SoldierWeapons::Reload);

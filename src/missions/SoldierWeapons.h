@@ -7,9 +7,12 @@
 //
 // Keys: mouse button or controller trigger fires (while the game holds the pointer), R
 // reloads, 1-5 or Tab choose the weapon, G throws a grenade, H uses a health kit, E plants and
-// sets off the remote bomb; the on-screen buttons call the same operations.
+// sets off the remote bomb; the on-screen buttons call the same operations. Shots, reloads and
+// rockets sound through the AudioSource on the soldier's object; blasts where they go off.
+#include <memory>
 #include <string>
 
+#include "platform/AudioClip.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
@@ -39,6 +42,13 @@ public:
     Ref<Text> GrenadeText;       // grenades left
     Ref<Text> KitText;           // health kits left
     Ref<GameObject> PlantedBombObject;  // the bomb on its target once planted
+    float SinceShot = 99;        // seconds since the last round left the barrel
+    std::shared_ptr<AudioClip> RifleSound;   // a shot of each weapon
+    std::shared_ptr<AudioClip> SniperSound;
+    std::shared_ptr<AudioClip> SmgSound;
+    std::shared_ptr<AudioClip> RocketSound;
+    std::shared_ptr<AudioClip> ReloadSound;
+    std::shared_ptr<AudioClip> BlastSound;   // a rocket, grenade or bomb going off
 
     static inline bool touchFire = false;  // the on-screen fire button held
 
@@ -64,6 +74,7 @@ private:
     bool fire();
     void finishReload();
     void showHud();
+    void sound(const std::shared_ptr<AudioClip>& clip);
     float cooldown_ = 0;
     float reloadLeft_ = 0;
 };

@@ -35,7 +35,7 @@ void ThrownGrenade::update() {
 
 void ThrownGrenade::explode() {
     const Vec3 at = transform().position();
-    BlastFlash::spawn(at, Radius);
+    BlastFlash::spawn(at, Radius, BlastSound);
     Log::info("Grenade exploded");
     // The thrower in reach is killed: the level fails by the grenade.
     if (GameObject* thrower = Thrower.tryGet()) {
@@ -59,6 +59,7 @@ void ThrownGrenade::describe(Describer<ThrownGrenade>& d) {
     d.field("Damage", &ThrownGrenade::Damage);
     d.field("Age", &ThrownGrenade::Age);
     d.field("Thrower", &ThrownGrenade::Thrower);
+    d.field("BlastSound", &ThrownGrenade::BlastSound);
 }
 HB_COMPONENT(ThrownGrenade);
 

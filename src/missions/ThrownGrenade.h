@@ -2,6 +2,9 @@
 // A hand grenade in flight: it arcs from the thrower's hand to where it lands and goes off
 // two seconds after the throw. Everything with hit points in its reach is hurt; a player
 // caught in it is killed, and the level fails by the grenade.
+#include <memory>
+
+#include "platform/AudioClip.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
@@ -17,6 +20,7 @@ public:
     float Damage = 150;
     float Age = 0;
     Ref<GameObject> Thrower;
+    std::shared_ptr<AudioClip> BlastSound;  // heard where it goes off
 
     static GameObject& launch(const Vec3& from, const Vec3& to, GameObject& thrower);
     void update() override;

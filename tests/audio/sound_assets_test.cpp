@@ -31,6 +31,10 @@ TEST(GameSounds, EachRecipeGivesItsSoundAtItsLength) {
         {"gameplayMusic", 12 * 60 / 104.0f},                 {"skid", 1.0f},
         {"rolling", 1.0f},        {"bump", 0.25f},          {"crashMedium", 0.5f},
         {"crashHeavy", 1.0f},     {"helicopter", 1.0f},
+        // The template levels' fight.
+        {"rifleShot", 0.35f},     {"sniperShot", 0.8f},     {"smgShot", 0.18f},
+        {"reload", 0.9f},         {"rocketLaunch", 1.2f},   {"explosion", 2.0f},
+        {"mineBlast", 1.6f},      {"tankCannon", 1.5f},
     };
     Log::clearCaptured();
     for (const Case& c : cases) {

@@ -1,16 +1,20 @@
 // The template levels' fight in small worlds: armour that only rockets and bombs get through,
 // blasts that weaken toward their edge and spare the thrower, enemy accuracy by difficulty,
 // the magazine and reload, grenades and health kits spending the saved counts, and the shoulder
-// camera brought in front of a wall.
+// camera brought in front of a wall, an enemy's body showing what it does, and the tank firing
+// back.
 #include <gtest/gtest.h>
 
 #include "level/GamePlayUIController.h"
 #include "level/LevelFixture.h"
+#include "missions/ArmouredTarget.h"
 #include "missions/EnemySoldier.h"
 #include "missions/Hitpoints.h"
 #include "missions/ShoulderCamera.h"
 #include "missions/SoldierMovement.h"
 #include "missions/SoldierWeapons.h"
+#include "missions/TankGun.h"
+#include "platform/Animator.h"
 #include "platform/Physics.h"
 #include "platform/Prefs.h"
 #include "platform/Render.h"
@@ -174,6 +178,88 @@ TEST_F(FightWorld, GrenadesAndHealthKitsSpendTheSavedCounts) {
     arms.UseHealthKit();
     EXPECT_FLOAT_EQ(hp.Health, 40);
 }
+
+// The state its model plays: walking its patrol, aiming once shot at, firing, falling.
+TEST_F(FightWorld, AnEnemysBodyShowsWhatItDoes) {
+    fightIsOn();
+    GameObject& soldier = object("Soldier");
+    soldier.layer = 8;
+    soldier.transform.setPosition({0, 1, 12});
+    soldier.addComponent<BoxCollider>().size = {1, 2, 1};
+    soldier.addComponent<Hitpoints>();
+    soldier.addComponent<SoldierMovement>();
+    GameObject& point = object("P0");
+    point.transform.setPosition({0, 1, -20});
+    GameObject& e = object("Enemy");
+    e.layer = 9;
+    e.transform.setPosition({0, 1, 0});
+    e.transform.setEulerAngles({0, 180, 0});  // its back to the player
+    Animator& body = e.addComponent<Animator>();
+    Hitpoints& hp = e.addComponent<Hitpoints>();
+    EnemySoldier& enemy = e.addComponent<EnemySoldier>();
+    enemy.PatrolPoints = Array<Ref<GameObject>>{Ref<GameObject>(&point)};
+    frames(3);
+    EXPECT_FALSE(enemy.Alerted) << "the player is behind it";
+    EXPECT_EQ(body.currentState(), "walk");
+    hp.takeDamage(10, DamageKind::Bullet);
+    frames(2);
+    EXPECT_TRUE(enemy.Alerted);
+    EXPECT_EQ(body.currentState(), "aim");
+    seconds(0.7f);
+    ASSERT_EQ(enemy.ShotsFired, 1);
+    EXPECT_EQ(body.currentState(), "fire");
+    hp.takeDamage(100, DamageKind::Bullet);
+    frames(2);
+    EXPECT_TRUE(enemy.Down);
+    EXPECT_EQ(body.currentState(), "fall");
+    EXPECT_NEAR(e.transform.eulerAngles().x, 0, 1e-3) << "the fall is the model's, not a topple of the object";
+}
+
+struct TankCase {
+    const char* what;
+    float distance;  // from the tank to the player, straight ahead of it
+    float chance;    // of a hit at the saved difficulty
+    bool destroyed;
+    bool fires;
+    float healthAfter;
+};
+class TankFire : public FightWorld, public ::testing::WithParamInterface<TankCase> {};
+
+TEST_P(TankFire, ShellsFlyAtThePlayerInRangeAndSightByTheHitChance) {
+    const TankCase& c = GetParam();
+    fightIsOn();
+    GameObject& soldier = object("Soldier");
+    soldier.layer = 8;
+    soldier.transform.setPosition({0, 1, c.distance});
+    soldier.addComponent<BoxCollider>().size = {1, 2, 1};
+    Hitpoints& health = soldier.addComponent<Hitpoints>();
+    soldier.addComponent<SoldierMovement>();
+    GameObject& tank = object("Tank");
+    tank.transform.setEulerAngles({0, 90, 0});  // its turret has to come round to the player
+    tank.addComponent<BoxCollider>().size = {3.4f, 2.4f, 6.4f};
+    tank.addComponent<Hitpoints>().Armoured = true;
+    tank.addComponent<ArmouredTarget>().Destroyed = c.destroyed;
+    GameObject& turret = object("Turret", true, &tank);
+    turret.transform.localPosition = {0, 2.05f, -0.3f};
+    GameObject& barrel = object("Gun", true, &tank);
+    barrel.transform.localPosition = {0, 2.05f, 2.4f};
+    TankGun& gun = tank.addComponent<TankGun>();
+    gun.Turret = &turret;
+    gun.Barrel = &barrel;
+    gun.EasyHitChance = c.chance;
+    seconds(2.5f);
+    EXPECT_EQ(gun.ShotsFired, c.fires ? 1 : 0) << c.what;
+    EXPECT_FLOAT_EQ(health.Health, c.healthAfter) << c.what;
+    if (!c.fires || c.destroyed) return;
+    const Vec3 ahead = glm::normalize(barrel.transform.position() - turret.transform.position());
+    EXPECT_GT(ahead.z, 0.99f) << c.what << ": the barrel turned with the turret toward the player";
+}
+INSTANTIATE_TEST_SUITE_P(
+    Tank, TankFire,
+    ::testing::Values(TankCase{"a hit", 20, 1, false, true, 80}, TankCase{"a miss", 20, 0, false, true, 100},
+                      TankCase{"too close to bring the gun down", 4, 1, false, false, 100},
+                      TankCase{"out of range", 70, 1, false, false, 100},
+                      TankCase{"destroyed", 20, 1, true, false, 100}));
 
 TEST_F(FightWorld, TheCameraComesInFrontOfAWallBehindTheSoldier) {
     GameObject& soldier = object("Soldier");

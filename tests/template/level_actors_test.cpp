@@ -145,6 +145,28 @@ TEST_F(HelicopterTest, ThePlayerArrivingStartsTheRotorsAndCompletesTheLastTaskOn
     EXPECT_FALSE(screen->LevelUpp);
 }
 
+// The tail rotor's blades turn about the helicopter's side axis round their hub, and only once
+// the tail rotor is started.
+TEST_F(HelicopterTest, TheTailBladesSpinRoundTheirHubAboutTheSideAxis) {
+    play(2, 0, 1);
+    addHelicopter();
+    hb::GameObject& blades = object("Blades", true, heli->SmallPropelar.tryGet());
+    heli->TailBlades = &blades;
+    heli->TailHub = {0, 0.7f, 0.15f};
+    heli->SmallPropelar->transform.setPosition({0.4f, 2.2f, -7.4f});
+    const hb::Vec3 hub{0.4f, 2.9f, -7.25f};
+    auto hubNow = [&] { return blades.transform.position() + blades.transform.rotation() * heli->TailHub; };
+    frames(3);
+    EXPECT_NEAR(glm::length(blades.transform.position() - hb::Vec3(0.4f, 2.2f, -7.4f)), 0, 1e-4) << "still at rest";
+    heli->StartHeli();
+    frames(5);
+    EXPECT_NEAR(glm::length(hubNow() - hub), 0, 1e-3);
+    const hb::Vec3 side = blades.transform.rotation() * hb::Vec3(1, 0, 0);
+    EXPECT_NEAR(side.x, 1, 1e-4) << "the spin axis stays the helicopter's side";
+    const hb::Vec3 up = blades.transform.rotation() * hb::Vec3(0, 1, 0);
+    EXPECT_LT(up.y, 0.999f) << "the blades have turned";
+}
+
 TEST_F(HelicopterTest, WithATaskLeftTheNotificationStays) {
     play(7, 0, 2);
     addHelicopter();

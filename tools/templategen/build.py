@@ -66,10 +66,53 @@ def ground(x, z, y=0.0):
     return [x, y, z]
 
 
+# The models the props are drawn with, by prop name, and the size each model is made at
+# (width, height, depth in metres, standing on its origin): a prop of another size scales it.
+PROP_MODELS = {
+    "Bunker": ("models/template/bunker.glb", (10.0, 4.0, 8.0)),
+    "Crates": ("models/template/crate_stack.glb", (2.9, 2.1, 2.9)),
+}
+
+
+def model_look(model, position=None, scale=None, name="Model", rotation=None):
+    return obj(name, position, rotation, scale, [{"type": "MeshRenderer", "model": model}])
+
+
 def prop(p):
     name, x, z, w, h, d, colour = p
-    return obj(name, ground(x, z, h / 2), components=[{"type": "BoxCollider", "size": [w, h, d]}],
-               children=[look("box", colour, [w, h, d])])
+    if name in PROP_MODELS:
+        model, (mw, mh, md) = PROP_MODELS[name]
+        kid = model_look(model, [0, -h / 2, 0], [round(w / mw, 4), round(h / mh, 4), round(d / md, 4)])
+    else:
+        kid = look("box", colour, [w, h, d])
+    return obj(name, ground(x, z, h / 2), components=[{"type": "BoxCollider", "size": [w, h, d]}], children=[kid])
+
+
+# What the skinned soldiers show: the states their components pick, each playing the model's clip
+# of its name (crouching is the sitting pose, reached through sitting down).
+FIGURE_STATES = [{"name": "idle", "loop": True}, {"name": "walk", "loop": True}, {"name": "run", "loop": True},
+                 {"name": "aim", "loop": True}, {"name": "fire", "loop": True},
+                 {"name": "crouch", "loop": True, "clip": "sit", "leadIn": "sitdown"}, {"name": "fall"}]
+# The hostage is a civilian: a passenger's model, which only walks, idles and sits.
+HOSTAGE_MODEL = "models/people/passenger_04.glb"
+HOSTAGE_STATES = [{"name": "idle", "loop": True}, {"name": "walk", "loop": True}]
+
+
+# The sources the fight is heard through: placed at the soldier or enemy, fading with distance.
+def voice(near=3):
+    return {"type": "AudioSource", "playOnAwake": False, "spatialBlend": 1, "minDistance": near, "maxDistance": 150}
+
+
+BLAST_SOUND = "explosion"
+
+
+def animator(states):
+    return {"type": "Animator", "states": copy.deepcopy(states), "defaultState": "idle", "ikPass": False}
+
+
+def figure(model):
+    """The skinned body of a soldier whose centre stands 1 m above its feet."""
+    return model_look(f"models/template/{model}.glb" if "/" not in model else model, [0, -1, 0])
 
 
 def bobbing_marker(height=2.6):
@@ -98,22 +141,25 @@ def pickup(p, where):
 def enemy(base, i, e):
     name = f"Enemy{i}"
     patrol = [f"{base}/Patrols/{name}/P{k}" for k in range(len(e["patrol"]))]
-    comp = {"type": "EnemySoldier", "PatrolPoints": patrol}
+    comp = {"type": "EnemySoldier", "PatrolPoints": patrol, "ShotSound": "rifleShot"}
     if "cover" in e:
         comp["Cover"] = f"{base}/Covers/{name}"
     return obj(name, ground(*e["at"], 1), [0, 180, 0], tag="Enemy", layer=ENEMY_LAYER, components=[
         {"type": "Rigidbody", "mass": 80, "isKinematic": True},
         {"type": "BoxCollider", "size": [0.8, 2, 0.8]},
-        {"type": "Hitpoints", "Health": 100, "MaxHealth": 100}, comp, marker(ENEMY_COLOUR, "enemy")],
-        children=[look("capsule", "#9a2a2a", [1, 2, 1]),
-                  look("box", "#1e1e1e", [0.15, 0.15, 0.8], [0.35, 0.3, 0.45], name="Gun")])
+        {"type": "Hitpoints", "Health": 100, "MaxHealth": 100}, comp, animator(FIGURE_STATES), voice(),
+        marker(ENEMY_COLOUR, "enemy")],
+        # The rifle is in the model's hands; Gun stays where the muzzle is.
+        children=[figure("enemy"), obj("Gun", [0.35, 0.3, 0.45])])
 
 
 def tank(t, base):
     comps = [{"type": "BoxCollider", "size": [3.4, 2.4, 6.4], "center": [0, 1.2, 0]},
              {"type": "Hitpoints", "Health": 100, "MaxHealth": 100, "Armoured": True},
-             {"type": "ArmouredTarget", "IsTask": t.get("task", True), "Size": 3.0},
-             marker(TASK_COLOUR, "tank")]
+             {"type": "ArmouredTarget", "IsTask": t.get("task", True), "Size": 3.0, "BlastSound": BLAST_SOUND},
+             marker(TASK_COLOUR, "tank"), voice(8),
+             {"type": "TankGun", "Turret": f"{base}/Tank/Turret", "Barrel": f"{base}/Tank/Gun",
+              "ShotSound": "tankCannon", "BlastSound": BLAST_SOUND}]
     kids = [look("box", "#4a5a30", [3.4, 1.6, 6.4], [0, 0.8, 0], name="Hull"),
             look("box", "#3e4c28", [2.2, 0.9, 2.6], [0, 2.05, -0.3], name="Turret"),
             look("cylinder", "#2e3a1e", [0.25, 3.2, 0.25], [0, 2.05, 2.4], name="Gun", rotation=[90, 0, 0])]
@@ -128,11 +174,13 @@ def tank(t, base):
 
 
 def ammo_room(a):
+    # The bunker model with its door and sandbags turned toward the side the sign is on.
     return obj("AmmoRoom", ground(*a["at"], 2), components=[
         {"type": "BoxCollider", "size": [8, 4, 6]},
         {"type": "Hitpoints", "Health": 100, "MaxHealth": 100, "Armoured": True},
-        {"type": "ArmouredTarget", "IsTask": True, "Size": 4.0}, marker(TASK_COLOUR, "ammo")],
-        children=[look("box", "#6a5a40", [8, 4, 6]), look("box", "#c8a020", [2, 0.6, 0.1], [0, 1.2, -3.05], name="Sign")])
+        {"type": "ArmouredTarget", "IsTask": True, "Size": 4.0, "BlastSound": BLAST_SOUND}, marker(TASK_COLOUR, "ammo")],
+        children=[model_look("models/template/bunker.glb", [0, -2, 0], [0.8, 1, 0.75], rotation=[0, 180, 0]),
+                  look("box", "#c8a020", [2, 0.6, 0.1], [0, 1.2, -3.05], name="Sign")])
 
 
 def hostage(h, base, heli_path):
@@ -141,8 +189,11 @@ def hostage(h, base, heli_path):
         comp["EscapeHelicopter"] = heli_path
         comp["BoardReach"] = 9
     return obj("Hostage", ground(*h["at"], 1), active=h.get("active", True), components=[
-        comp, marker(TASK_COLOUR, "hostage")],
-        children=[look("capsule", "#d8c8a8", [0.9, 1.9, 0.9]), bobbing_marker(2.4)])
+        comp, animator(HOSTAGE_STATES), marker(TASK_COLOUR, "hostage")],
+        children=[figure(HOSTAGE_MODEL), bobbing_marker(2.4)])
+
+
+HELI_MODEL = "models/template/helicopter.glb"
 
 
 def helicopter(h, base):
@@ -153,13 +204,16 @@ def helicopter(h, base):
     return obj("Helicopter", ground(*h["at"]), active=h.get("active", False), components=[
         collider, {"type": "AudioSource", "clip": "helicopter", "loop": True, "playOnAwake": False},
         {"type": "Helicopter", "LargePropelar": f"{path}/LargeRotor", "SmallPropelar": f"{path}/TailRotor",
-         "PointArrow": f"{path}/PointArrow"}, marker("#4fc3f7", "helicopter")], children=[
-        look("capsule", "#4b5a3a", [3, 2.5, 7], [0, 1.5, 0], name="Body"),
-        look("box", "#4b5a3a", [0.6, 0.6, 4], [0, 2, -5.5], name="Tail"),
+         "PointArrow": f"{path}/PointArrow", "TailBlades": f"{path}/TailRotor/Blade", "TailHub": [0, 0.7, 0.15]},
+        marker("#4fc3f7", "helicopter")], children=[
+        # The model's body (with its tail) on Body, each rotor's node on the blade its rotor turns.
+        # Body names its node: a whole-model renderer would draw the rotors (top-level nodes) again.
+        obj("Body", components=[{"type": "MeshRenderer", "model": HELI_MODEL, "node": "Body"}]),
+        obj("Tail", [0, 2, -5.5]),
         obj("LargeRotor", [0, 3.1, 0], components=[{"type": "RotateAround", "Speed": 720, "enabled": False}],
-            children=[look("box", "#222222", [11, 0.1, 0.5], name="Blade")]),
+            children=[obj("Blade", components=[{"type": "MeshRenderer", "model": HELI_MODEL, "node": "LargeRotor"}])]),
         obj("TailRotor", [0.4, 2.2, -7.4], components=[{"type": "RotateAround", "Speed": 900, "enabled": False}],
-            children=[look("box", "#222222", [0.1, 2, 0.3], name="Blade")]),
+            children=[obj("Blade", components=[{"type": "MeshRenderer", "model": HELI_MODEL, "node": "TailRotor"}])]),
         obj("PointArrow", [0, 7, 0], [180, 0, 0], components=[
             {"type": "MeshRenderer", "mesh": "arrow", "material": {"color": "#ff7a1a", "unlit": True}}])])
 
@@ -167,7 +221,7 @@ def helicopter(h, base):
 def mine(i, at):
     return obj(f"Mine{i}", ground(*at, 0.1), components=[
         {"type": "BoxCollider", "isTrigger": True, "size": [1.4, 1.2, 1.4], "center": [0, 0.5, 0]},
-        {"type": "Landmine"}], children=[look("cylinder", "#3a3a30", [0.6, 0.08, 0.6])])
+        {"type": "Landmine", "BlastSound": "mineBlast"}], children=[look("cylinder", "#3a3a30", [0.6, 0.08, 0.6])])
 
 
 def level_content(desc):
@@ -286,16 +340,25 @@ HUD_PATH = "/Canvas/GamePlayPanel"
 def soldier_parts(player, start_weapon):
     path = f"/Players/{player['name']}"
     player["layer"] = PLAYER_LAYER
-    comps = [c for c in player.get("components", []) if c["type"] not in ("SoldierMovement", "SoldierWeapons", "Hitpoints")]
+    comps = [c for c in player.get("components", [])
+             if c["type"] not in ("SoldierMovement", "SoldierWeapons", "Hitpoints", "AudioSource")]
     comps += [{"type": "Hitpoints", "Health": 100, "MaxHealth": 100},
               {"type": "SoldierMovement", "Model": f"{path}/Model"},
               {"type": "SoldierWeapons", "StartWeapon": start_weapon, "AmmoText": f"{HUD_PATH}/Ammo",
                "WeaponText": f"{HUD_PATH}/Weapon", "HealthText": f"{HUD_PATH}/Health",
-               "GrenadeText": f"{HUD_PATH}/GrenadeButton/Count", "KitText": f"{HUD_PATH}/HealthKitButton/Count"}]
+               "GrenadeText": f"{HUD_PATH}/GrenadeButton/Count", "KitText": f"{HUD_PATH}/HealthKitButton/Count",
+               "RifleSound": "rifleShot", "SniperSound": "sniperShot", "SmgSound": "smgShot",
+               "RocketSound": "rocketLaunch", "ReloadSound": "reload", "BlastSound": BLAST_SOUND},
+              voice()]
+    comps = [c for c in comps if c["type"] != "Animator"] + [animator(FIGURE_STATES)]
     player["components"] = comps
-    kids = [c for c in player.get("children", []) if c["name"] != "Gun"]
-    kids.append(look("box", "#1e1e1e", [0.15, 0.15, 0.9], [0.35, 0.3, 0.5], name="Gun"))
-    player["children"] = kids
+    # The rifle is in the model's hands; Gun stays where the muzzle is.
+    kids = [c for c in player.get("children", []) if c["name"] not in ("Gun", "Model")]
+    player["children"] = [figure(PLAYER_MODELS[player["name"]])] + kids + [obj("Gun", [0.35, 0.3, 0.5])]
+
+
+# The model each selectable player is drawn with.
+PLAYER_MODELS = {"Soldier": "soldier", "Sniper": "sniper", "Gunner": "spare", "Spare": "spare"}
 
 
 def scene(base, levels):
@@ -313,6 +376,8 @@ def scene(base, levels):
     for p in by_name["Players"].get("children", []):
         if p["name"] in weapons:
             soldier_parts(p, weapons[p["name"]])
+        elif p["name"] in PLAYER_MODELS:
+            p["children"] = [figure(PLAYER_MODELS[p["name"]])] + [c for c in p.get("children", []) if c["name"] != "Model"]
     setup = by_name["PlayerPositions"]
     setup["active"] = False
     holder = next(c for c in setup["components"] if c["type"] == "playerPositionHoldar")
