@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots headless with off-screen drawing: the start menu, a truck level,
-# a bus level, the complete and failed panels and the level select screen, saved as docs/screenshot-*.png. Needs the game built (build/release or
+# a bus level, the complete and failed panels, the level select screen and a template level, saved as docs/screenshot-*.png. Needs the game built (build/release or
 # build/check); run from anywhere.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,4 +19,5 @@ level_shot() {
 level_shot screenshot-gameplay.png --level 1 --vehicle 1
 run --level 6 --vehicle 1 --script docs/shots/bus.hbs
 run --script docs/shots/results.hbs
+run --script docs/shots/template.hbs
 ls -l docs/screenshot-*.png

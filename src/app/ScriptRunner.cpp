@@ -52,7 +52,7 @@ const std::map<std::string, Key>& keyNames() {
         {"Down", Key::Down}, {"Left", Key::Left}, {"Right", Key::Right}, {"Space", Key::Space},
         {"Return", Key::Return}, {"Escape", Key::Escape}, {"Back", Key::Escape},
         {"LeftShift", Key::LeftShift}, {"Tab", Key::Tab}, {"1", Key::Alpha1}, {"2", Key::Alpha2},
-        {"3", Key::Alpha3}, {"4", Key::Alpha4}, {"5", Key::Alpha5}};
+        {"3", Key::Alpha3}, {"4", Key::Alpha4}, {"5", Key::Alpha5}, {"E", Key::E}, {"G", Key::G}};
     return names;
 }
 

@@ -36,6 +36,7 @@ struct State {
     float pendingDx = 0, pendingDy = 0, pendingScroll = 0;
     Vec2 mousePos{0, 0};
     Vec3 accel{0, -1, 0};
+    bool pointerCaptured = false;
 };
 
 State& st() {
@@ -107,6 +108,7 @@ void setMouseButton(int button, bool down) {
 void setAcceleration(Vec3 a) { st().accel = a; }
 void reset() { st() = State{}; }
 
+
 }  // namespace engine::InputFeed
 
 float Input::getAxis(const std::string& name) {
@@ -125,6 +127,9 @@ float Input::getAxisRaw(const std::string& name) {
     if (name == "Vertical" || name == "Horizontal") return keyboardTarget(name);
     return getAxis(name);
 }
+
+void Input::setPointerCaptured(bool captured) { st().pointerCaptured = captured; }
+bool Input::pointerCaptured() { return st().pointerCaptured; }
 
 bool Input::getButton(const std::string& name) {
     auto it = st().buttons.find(name);

@@ -12,6 +12,7 @@ enum class Key {
     None, C, H, Q, T, W, A, S, D, R, P, M,
     Up, Down, Left, Right, Space, Return, Escape, LeftShift, Tab,
     Alpha1, Alpha2, Alpha3, Alpha4, Alpha5,
+    E, G,
     Count
 };
 
@@ -35,6 +36,12 @@ bool getMouseButton(int button);
 bool getMouseButtonDown(int button);
 // Device tilt as an acceleration vector (x right, y up, z toward the player), for tilt steering.
 Vec3 acceleration();
+
+// The pointer held by the game while a soldier is played: the desktop hides the mouse and keeps
+// it in the window, so "Mouse X" and "Mouse Y" turn the view without the pointer leaving it.
+// Released, the pointer is free for the panels again.
+void setPointerCaptured(bool captured);
+bool pointerCaptured();
 
 }  // namespace Input
 }  // namespace hb

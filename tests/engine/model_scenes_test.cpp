@@ -88,8 +88,8 @@ TEST(ModelScenes, TheSceneChecksFindAPrefabsMissingNodeInsideTheAssetsFolder) {
         << R"({"name": "level", "objects": [{"name": "Coach", "prefab": "prefabs/coach.json"}]})";
     const auto faults = engine::SceneLoader::checkAll(root.string());
     ASSERT_EQ(faults.size(), 1u);
-    EXPECT_NE(faults[0].find("level.json"), std::string::npos) << faults[0];
-    EXPECT_NE(faults[0].find("Coach/Door"), std::string::npos) << faults[0];
+    // Damage inside a prefab is the prefab file's, at the object's path inside it.
+    EXPECT_NE(faults[0].find("prefabs/coach.json: p1/Door"), std::string::npos) << faults[0];
     EXPECT_NE(faults[0].find("models/coaches/p1.glb"), std::string::npos) << faults[0];
     EXPECT_NE(faults[0].find("has no node \"Door\""), std::string::npos) << faults[0];
 }

@@ -110,11 +110,17 @@ void WidgetInput::afterLateUpdate() {
                 held_[p.id] = {Ref<GameObject>(target), -1};
                 if (const auto* w = placedOf(layout(), target)) drag(*target, *w, x, y);
             } else if (!caught) {
-                driving_.press(p.id, x, y, fw, fh);
+                if (!driving_.press(p.id, x, y, fw, fh)) soldier_.press(p.id, x, y, fw, fh);
             }
         }
-        if (p.down && !p.pressed) driving_.move(p.id, x, y, fw, fh);
-        if (p.released) driving_.release(p.id);
+        if (p.down && !p.pressed) {
+            driving_.move(p.id, x, y, fw, fh);
+            soldier_.move(p.id, x, y, fw, fh);
+        }
+        if (p.released) {
+            driving_.release(p.id);
+            soldier_.release(p.id);
+        }
         auto it = held_.find(p.id);
         if (it == held_.end()) continue;
         GameObject* target = it->second.object.tryGet();
@@ -151,7 +157,13 @@ void WidgetInput::afterLateUpdate() {
             if (p.id == id && p.down) return true;
         return false;
     });
+    soldier_.releaseUnless([](std::int64_t id) {
+        for (const auto& p : pointers::current())
+            if (p.id == id && p.down) return true;
+        return false;
+    });
     driving_.update(world.clock().unscaledDeltaTime);
+    soldier_.update();
 }
 
 // An open drop-down list lies over everything: a press on one of its rows holds that row, a

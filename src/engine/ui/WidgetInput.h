@@ -11,6 +11,7 @@
 
 #include "engine/World.h"
 #include "engine/ui/DrivingControls.h"
+#include "engine/ui/SoldierTouch.h"
 #include "engine/ui/WidgetTree.h"
 
 namespace hb::engine {
@@ -35,6 +36,8 @@ public:
     // The on-screen driving controls, under the widgets: pointers no widget caught reach them.
     ui::DrivingControls& driving() { return driving_; }
     const ui::DrivingControls& driving() const { return driving_; }
+    // The soldier's stick and look area, likewise under the widgets.
+    const ui::SoldierTouch& soldier() const { return soldier_; }
 
 private:
     bool pressOpenLists(const std::vector<ui::PlacedWidget>& placed, std::int64_t id, float x, float y,
@@ -46,6 +49,7 @@ private:
     };
     std::map<std::int64_t, Hold> held_;
     ui::DrivingControls driving_;
+    ui::SoldierTouch soldier_;
 };
 
 }  // namespace hb::engine

@@ -118,6 +118,7 @@ void WidgetOverlay::end() {
     const WidgetInput* input = &world->system<WidgetInput>();
     // The driving controls lie under the game's own widgets.
     input->driving().paint(*ImGui::GetBackgroundDrawList(), fonts_->fonts, width_, height_);
+    input->soldier().paint(*ImGui::GetBackgroundDrawList(), width_, height_);
     WidgetPainter painter(*ImGui::GetBackgroundDrawList(), *ImGui::GetForegroundDrawList(), fonts_->fonts, input,
                           static_cast<float>(height_));
     for (const PlacedWidget& w : placeWidgets(*world, width_, height_)) painter.paint(w);

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/SdlInput.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 
 namespace hb::engine {
@@ -100,6 +101,9 @@ bool SdlDesktop::pumpEvents() {
         input_->handle(event, width, height);
     }
     input_->endEvents(width);
+    // The game holds the pointer while a soldier is played; only a focused window takes it.
+    const bool capture = Input::pointerCaptured() && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS);
+    if (capture != (SDL_GetRelativeMouseMode() == SDL_TRUE)) SDL_SetRelativeMouseMode(capture ? SDL_TRUE : SDL_FALSE);
     return open;
 }
 

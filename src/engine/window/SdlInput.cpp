@@ -40,6 +40,8 @@ Key keyOf(SDL_Scancode code) {
         case SDL_SCANCODE_3: return Key::Alpha3;
         case SDL_SCANCODE_4: return Key::Alpha4;
         case SDL_SCANCODE_5: return Key::Alpha5;
+        case SDL_SCANCODE_E: return Key::E;
+        case SDL_SCANCODE_G: return Key::G;
         default: return Key::None;
     }
 }
@@ -81,7 +83,12 @@ void SdlInput::controllerButton(int button, bool down) {
         case SDL_CONTROLLER_BUTTON_A: InputFeed::setButton("Jump", down); break;
         case SDL_CONTROLLER_BUTTON_B: InputFeed::setButton("Cancel", down); break;
         case SDL_CONTROLLER_BUTTON_START: InputFeed::setKey(Key::Escape, down); break;
-        case SDL_CONTROLLER_BUTTON_Y: InputFeed::setKey(Key::C, down); break;  // camera
+        case SDL_CONTROLLER_BUTTON_Y: InputFeed::setKey(Key::C, down); break;  // camera, crouch
+        case SDL_CONTROLLER_BUTTON_X: InputFeed::setKey(Key::R, down); break;  // reload
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: InputFeed::setKey(Key::LeftShift, down); break;  // run
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: InputFeed::setKey(Key::G, down); break;  // grenade
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: InputFeed::setKey(Key::H, down); break;  // health kit
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: InputFeed::setKey(Key::E, down); break;  // use
         default: break;
     }
 }
@@ -99,7 +106,8 @@ void SdlInput::handle(const SDL_Event& e, int windowWidth, int windowHeight) {
             InputFeed::addMouseMotion(static_cast<float>(e.motion.xrel),
                                       static_cast<float>(-e.motion.yrel), 0);
             // A finger's own events move the widgets; SDL's mouse copy of it would double it.
-            if (e.motion.which != SDL_TOUCH_MOUSEID)
+            // A pointer the game holds (a soldier played) only turns the view.
+            if (e.motion.which != SDL_TOUCH_MOUSEID && !SDL_GetRelativeMouseMode())
                 pointers::move(pointers::kMouse, fraction(static_cast<float>(e.motion.x), windowWidth),
                                fraction(static_cast<float>(e.motion.y), windowHeight));
             break;
@@ -113,7 +121,7 @@ void SdlInput::handle(const SDL_Event& e, int windowWidth, int windowHeight) {
                          : e.button.button == SDL_BUTTON_MIDDLE ? 2 : -1;
             if (button >= 0) InputFeed::setMouseButton(button, down);
             if (button == 0) InputFeed::setButton("Fire1", down);
-            if (button == 0 && e.button.which != SDL_TOUCH_MOUSEID) {
+            if (button == 0 && e.button.which != SDL_TOUCH_MOUSEID && !SDL_GetRelativeMouseMode()) {
                 const float u = fraction(static_cast<float>(e.button.x), windowWidth);
                 const float v = fraction(static_cast<float>(e.button.y), windowHeight);
                 if (down) pointers::press(pointers::kMouse, u, v);
@@ -147,6 +155,11 @@ void SdlInput::handle(const SDL_Event& e, int windowWidth, int windowHeight) {
         case SDL_CONTROLLERAXISMOTION:
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stickX_ = stick(e.caxis.value);
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stickY_ = -stick(e.caxis.value);
+            // The right stick looks round, the right trigger fires (a soldier's controls).
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTX) InputFeed::setAxis("Look X", stick(e.caxis.value));
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY) InputFeed::setAxis("Look Y", -stick(e.caxis.value));
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
+                InputFeed::setButton("Fire1", e.caxis.value > 16000);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:

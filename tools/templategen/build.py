@@ -1,0 +1,389 @@
+#!/usr/bin/env python3
+"""Builds assets/scenes/templateLevel.json: the template levels' scene, all ten levels in one.
+
+    python3 tools/templategen/build.py           writes the scene
+    python3 tools/templategen/build.py --check   only compares; exit 1 when it differs
+
+Inputs: assets/template/base.json (camera, screen, panels, counters, the selectable players)
+and assets/template/levels.json (each level's spawn point, scenery, enemies with their patrols
+and cover, pickups, tank, ammunition room, hostage, mines and helicopter). The generator adds
+the soldier's controls and heads-up display, the radar, and wires the level setup and the
+enemy counter to the levels. A description the game could not play is refused with a message
+naming the level and the fault, and nothing is written.
+"""
+import argparse
+import copy
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+LEVEL_COUNT = 10
+# The level setup's enemy totals, by level number - 1: each level places exactly that many.
+ENEMY_TOTALS = [3, 4, 5, 4, 6, 7, 8, 8, 8, 10]
+TASK_TOTALS = [1, 1, 1, 2, 2, 2, 2, 2, 2, 2]
+PLAYER_LAYER = 8
+ENEMY_LAYER = 9
+WEAPONS = {-1, 0, 1, 2, 3, 4}
+TASK_COLOUR = "#ffd21a"
+ENEMY_COLOUR = "#e53935"
+
+
+class Refused(Exception):
+    pass
+
+
+# ---- scene pieces -----------------------------------------------------------------------------
+
+def obj(name, position=None, rotation=None, scale=None, components=None, children=None, **extra):
+    o = {"name": name}
+    o.update(extra)
+    if position is not None:
+        o["position"] = position
+    if rotation is not None:
+        o["rotation"] = rotation
+    if scale is not None:
+        o["scale"] = scale
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def look(mesh, colour, scale, position=None, name="Model", unlit=False, rotation=None):
+    mat = {"color": colour}
+    if unlit:
+        mat["unlit"] = True
+    return obj(name, position, rotation, scale, [{"type": "MeshRenderer", "mesh": mesh, "material": mat}])
+
+
+def marker(colour, icon):
+    return {"type": "MinimapMarker", "color": colour, "icon": icon}
+
+
+def ground(x, z, y=0.0):
+    return [x, y, z]
+
+
+def prop(p):
+    name, x, z, w, h, d, colour = p
+    return obj(name, ground(x, z, h / 2), components=[{"type": "BoxCollider", "size": [w, h, d]}],
+               children=[look("box", colour, [w, h, d])])
+
+
+def bobbing_marker(height=2.6):
+    """A floating arrow over a pickup that bobs up and down so it is seen from afar."""
+    return obj("Marker", [0, height, 0], [180, 0, 0], components=[
+        {"type": "MeshRenderer", "mesh": "arrow", "material": {"color": "#ffd21a", "unlit": True}},
+        {"type": "SnowManMove", "Uperlimit": height + 0.5, "Lowerlimit": height, "MoveSpeed": 0.6}])
+
+
+PICKUP_LOOKS = {
+    -1: ("box", "#f5f0dc", [0.6, 0.15, 0.45]),   # documents
+    2: ("box", "#2b2b30", [0.25, 0.3, 0.9]),      # SMG
+    3: ("cylinder", "#4b5a3a", [0.3, 1.4, 0.3]),  # RPG
+    4: ("box", "#b02020", [0.5, 0.3, 0.5]),       # remote bomb
+}
+
+
+def pickup(p, where):
+    mesh, colour, size = PICKUP_LOOKS.get(p["weapon"], PICKUP_LOOKS[-1])
+    comp = {"type": "MissionPickup", "Weapon": p["weapon"], "Rounds": p.get("rounds", 0), "IsTask": p["task"]}
+    return obj(p["name"], ground(*p["at"], 0.6), active=p.get("active", True), components=[
+        {"type": "BoxCollider", "isTrigger": True, "size": [2, 2, 2]}, comp, marker(TASK_COLOUR, "task")],
+        children=[look(mesh, colour, size, rotation=[90, 0, 0] if mesh == "cylinder" else None), bobbing_marker()])
+
+
+def enemy(base, i, e):
+    name = f"Enemy{i}"
+    patrol = [f"{base}/Patrols/{name}/P{k}" for k in range(len(e["patrol"]))]
+    comp = {"type": "EnemySoldier", "PatrolPoints": patrol}
+    if "cover" in e:
+        comp["Cover"] = f"{base}/Covers/{name}"
+    return obj(name, ground(*e["at"], 1), [0, 180, 0], tag="Enemy", layer=ENEMY_LAYER, components=[
+        {"type": "Rigidbody", "mass": 80, "isKinematic": True},
+        {"type": "BoxCollider", "size": [0.8, 2, 0.8]},
+        {"type": "Hitpoints", "Health": 100, "MaxHealth": 100}, comp, marker(ENEMY_COLOUR, "enemy")],
+        children=[look("capsule", "#9a2a2a", [1, 2, 1]),
+                  look("box", "#1e1e1e", [0.15, 0.15, 0.8], [0.35, 0.3, 0.45], name="Gun")])
+
+
+def tank(t, base):
+    comps = [{"type": "BoxCollider", "size": [3.4, 2.4, 6.4], "center": [0, 1.2, 0]},
+             {"type": "Hitpoints", "Health": 100, "MaxHealth": 100, "Armoured": True},
+             {"type": "ArmouredTarget", "IsTask": t.get("task", True), "Size": 3.0},
+             marker(TASK_COLOUR, "tank")]
+    kids = [look("box", "#4a5a30", [3.4, 1.6, 6.4], [0, 0.8, 0], name="Hull"),
+            look("box", "#3e4c28", [2.2, 0.9, 2.6], [0, 2.05, -0.3], name="Turret"),
+            look("cylinder", "#2e3a1e", [0.25, 3.2, 0.25], [0, 2.05, 2.4], name="Gun", rotation=[90, 0, 0])]
+    if "path" in t:
+        # The tank drives its round; the player within its zone halts it.
+        comps += [{"type": "BoxCollider", "isTrigger": True, "size": [14, 4, 16], "center": [0, 2, 0]},
+                  {"type": "PathFollower", "waypoints": [f"{base}/TankPath/T{k}" for k in range(len(t["path"]))],
+                   "speed": t.get("speed", 2), "loop": True},
+                  {"type": "controller", "stopSpeed": 0, "moveSpeed": t.get("speed", 2)}]
+    return obj("Tank", ground(*t["at"]), [0, t.get("yaw", 0), 0], active=t.get("active", True),
+               components=comps, children=kids)
+
+
+def ammo_room(a):
+    return obj("AmmoRoom", ground(*a["at"], 2), components=[
+        {"type": "BoxCollider", "size": [8, 4, 6]},
+        {"type": "Hitpoints", "Health": 100, "MaxHealth": 100, "Armoured": True},
+        {"type": "ArmouredTarget", "IsTask": True, "Size": 4.0}, marker(TASK_COLOUR, "ammo")],
+        children=[look("box", "#6a5a40", [8, 4, 6]), look("box", "#c8a020", [2, 0.6, 0.1], [0, 1.2, -3.05], name="Sign")])
+
+
+def hostage(h, base, heli_path):
+    comp = {"type": "Hostage", "IsTask": h.get("task", True)}
+    if h.get("escape") and heli_path:
+        comp["EscapeHelicopter"] = heli_path
+        comp["BoardReach"] = 9
+    return obj("Hostage", ground(*h["at"], 1), active=h.get("active", True), components=[
+        comp, marker(TASK_COLOUR, "hostage")],
+        children=[look("capsule", "#d8c8a8", [0.9, 1.9, 0.9]), bobbing_marker(2.4)])
+
+
+def helicopter(h, base):
+    path = f"{base}/Helicopter"
+    collider = {"type": "BoxCollider", "size": [8, 4, 12], "center": [0, 2, 0]}
+    if h.get("trigger", True):
+        collider["isTrigger"] = True
+    return obj("Helicopter", ground(*h["at"]), active=h.get("active", False), components=[
+        collider, {"type": "AudioSource", "clip": "helicopter", "loop": True, "playOnAwake": False},
+        {"type": "Helicopter", "LargePropelar": f"{path}/LargeRotor", "SmallPropelar": f"{path}/TailRotor",
+         "PointArrow": f"{path}/PointArrow"}, marker("#4fc3f7", "helicopter")], children=[
+        look("capsule", "#4b5a3a", [3, 2.5, 7], [0, 1.5, 0], name="Body"),
+        look("box", "#4b5a3a", [0.6, 0.6, 4], [0, 2, -5.5], name="Tail"),
+        obj("LargeRotor", [0, 3.1, 0], components=[{"type": "RotateAround", "Speed": 720, "enabled": False}],
+            children=[look("box", "#222222", [11, 0.1, 0.5], name="Blade")]),
+        obj("TailRotor", [0.4, 2.2, -7.4], components=[{"type": "RotateAround", "Speed": 900, "enabled": False}],
+            children=[look("box", "#222222", [0.1, 2, 0.3], name="Blade")]),
+        obj("PointArrow", [0, 7, 0], [180, 0, 0], components=[
+            {"type": "MeshRenderer", "mesh": "arrow", "material": {"color": "#ff7a1a", "unlit": True}}])])
+
+
+def mine(i, at):
+    return obj(f"Mine{i}", ground(*at, 0.1), components=[
+        {"type": "BoxCollider", "isTrigger": True, "size": [1.4, 1.2, 1.4], "center": [0, 0.5, 0]},
+        {"type": "Landmine"}], children=[look("cylinder", "#3a3a30", [0.6, 0.08, 0.6])])
+
+
+def level_content(desc):
+    n = desc["number"]
+    base = f"/Levels/Level{n}"
+    kids = [prop(p) for p in desc.get("props", [])]
+    enemies = desc["enemies"]
+    kids.append(obj("Enemies", children=[enemy(base, i, e) for i, e in enumerate(enemies)]))
+    kids.append(obj("Patrols", children=[
+        obj(f"Enemy{i}", children=[obj(f"P{k}", ground(*p, 1)) for k, p in enumerate(e["patrol"])])
+        for i, e in enumerate(enemies)]))
+    covers = [obj(f"Enemy{i}", ground(*e["cover"], 1)) for i, e in enumerate(enemies) if "cover" in e]
+    if covers:
+        kids.append(obj("Covers", children=covers))
+    kids += [pickup(p, base) for p in desc.get("pickups", [])]
+    heli_path = f"{base}/Helicopter" if "helicopter" in desc else None
+    if "tank" in desc:
+        kids.append(tank(desc["tank"], base))
+        if "path" in desc["tank"]:
+            kids.append(obj("TankPath", children=[obj(f"T{k}", ground(*p)) for k, p in enumerate(desc["tank"]["path"])]))
+    if "ammoRoom" in desc:
+        kids.append(ammo_room(desc["ammoRoom"]))
+    if "hostage" in desc:
+        kids.append(hostage(desc["hostage"], base, heli_path))
+    if "helicopter" in desc:
+        kids.append(helicopter(desc["helicopter"], base))
+        hx, hz = desc["helicopter"]["at"]
+        # Where the escape lands: only tells the log who arrived.
+        kids.append(obj("LandingZone", ground(hx, hz - 9, 1), components=[
+            {"type": "BoxCollider", "isTrigger": True, "size": [6, 2, 4]}, {"type": "levelup"}]))
+    if desc.get("mines"):
+        kids.append(obj("Mines", children=[mine(i, m) for i, m in enumerate(desc["mines"])]))
+    kids.append(obj("Route", children=[obj(f"W{k}", ground(*w, 1)) for k, w in enumerate(desc.get("route", []))]))
+    return obj(f"Level{n}", active=False, children=kids)
+
+
+# ---- checks -----------------------------------------------------------------------------------
+
+def check_level(desc, index, where):
+    def refuse(msg):
+        raise Refused(f"{where}: level {index + 1}: {msg}")
+
+    if desc.get("number") != index + 1:
+        refuse(f"number must be {index + 1}, is {desc.get('number')!r}")
+    for key in ("spawn", "enemies", "task"):
+        if key not in desc:
+            refuse(f"{key} is missing")
+    if len(desc["enemies"]) != ENEMY_TOTALS[index]:
+        refuse(f"has {len(desc['enemies'])} enemies; the level setup counts {ENEMY_TOTALS[index]}")
+    for i, e in enumerate(desc["enemies"]):
+        if not e.get("patrol"):
+            refuse(f"enemy {i} has no patrol points")
+    for p in desc.get("pickups", []):
+        if p.get("weapon") not in WEAPONS:
+            refuse(f"pickup {p.get('name')} hands over weapon {p.get('weapon')!r}, not one of -1 to 4")
+    names = {p["name"] for p in desc.get("pickups", [])}
+    names |= {k for k, key in (("Tank", "tank"), ("AmmoRoom", "ammoRoom"), ("Hostage", "hostage"),
+                                ("Helicopter", "helicopter")) if key in desc}
+    if desc["task"] not in names:
+        refuse(f"task {desc['task']!r} names nothing in the level (it has {', '.join(sorted(names)) or 'nothing'})")
+    tasks = sum(1 for p in desc.get("pickups", []) if p["task"])
+    tasks += sum(1 for key in ("tank", "ammoRoom") if key in desc and desc[key].get("task", True))
+    tasks += 1 if "hostage" in desc and desc["hostage"].get("task", True) else 0
+    tasks += 1 if "helicopter" in desc else 0
+    if tasks != TASK_TOTALS[index]:
+        refuse(f"has {tasks} tasks to do; the level setup counts {TASK_TOTALS[index]}")
+
+
+# ---- the screen ---------------------------------------------------------------------------------
+
+def rect(anchor, pos, size):
+    return {"type": "RectTransform", "anchorMin": anchor, "anchorMax": anchor, "anchoredPosition": pos, "sizeDelta": size}
+
+
+def label(name, text, anchor, pos, size, font=26, colour="#ffffff"):
+    return obj(name, components=[rect(anchor, pos, size),
+                                 {"type": "Text", "text": text, "fontSize": font, "color": colour, "alignment": 3}])
+
+
+def button(name, text, pos, size, op, colour="#30343a", anchor=(1, 0), children=()):
+    return obj(name, components=[rect(list(anchor), pos, size), {"type": "Image", "color": colour},
+                                 {"type": "Button", "onClick": [{"target": "/SoldierControls", "op": op}]}],
+               children=[label("Label", text, [0.5, 0.5], [0, 0], size, 24)] + list(children))
+
+
+def hud():
+    br = [1, 0]
+    return [
+        label("Crosshair", "+", [0.5, 0.5], [0, 0], [40, 40], 34, "#ffffffd0"),
+        label("HealthCaption", "Health", [0, 1], [190, -40], [120, 50], 26, "#ffd54f"),
+        label("Health", "100", [0, 1], [280, -40], [80, 50], 30),
+        label("Weapon", "Rifle", br, [-120, 235], [220, 40], 26, "#ffd54f"),
+        label("Ammo", "30 / 120", br, [-120, 200], [220, 40], 30),
+        button("ReloadButton", "Reload", [-300, 80], [140, 70], "Reload"),
+        button("GrenadeButton", "Grenade", [-300, 165], [140, 70], "Grenade", children=[
+            label("Count", "0", [1, 1], [-12, -12], [30, 30], 20, "#ffd54f")]),
+        button("HealthKitButton", "Med kit", [-300, 250], [140, 70], "HealthKit", children=[
+            label("Count", "0", [1, 1], [-12, -12], [30, 30], 20, "#ffd54f")]),
+        button("WeaponButton", "Weapon", [-460, 80], [140, 70], "NextWeapon"),
+        button("BombButton", "Bomb", [-460, 165], [140, 70], "Bomb"),
+        button("CrouchButton", "Crouch", [-120, 290], [140, 60], "Crouch"),
+        button("RunButton", "Run", [-120, 360], [140, 60], "Run"),
+        button("AimButton", "Aim", [-460, 250], [140, 70], "Aim"),
+        obj("Radar", components=[rect([0, 1], [130, -230], [200, 200]), {"type": "Image", "color": "#10182280"},
+                                 {"type": "Minimap", "size": 120, "compass": "/Canvas/GamePlayPanel/Radar/Compass",
+                                  "markerItem": "/Canvas/GamePlayPanel/Radar/MMButtonItem"}], children=[
+            obj("Compass", components=[rect([0.5, 0.5], [80, 80], [24, 24]), {"type": "MinimapCompass"}]),
+            obj("MMButtonItem", active=False, components=[rect([0.5, 0.5], [0, 0], [12, 12]), {"type": "Image", "color": TASK_COLOUR}])]),
+    ]
+
+
+HUD_PATH = "/Canvas/GamePlayPanel"
+
+
+def soldier_parts(player, start_weapon):
+    path = f"/Players/{player['name']}"
+    player["layer"] = PLAYER_LAYER
+    comps = [c for c in player.get("components", []) if c["type"] not in ("SoldierMovement", "SoldierWeapons", "Hitpoints")]
+    comps += [{"type": "Hitpoints", "Health": 100, "MaxHealth": 100},
+              {"type": "SoldierMovement", "Model": f"{path}/Model"},
+              {"type": "SoldierWeapons", "StartWeapon": start_weapon, "AmmoText": f"{HUD_PATH}/Ammo",
+               "WeaponText": f"{HUD_PATH}/Weapon", "HealthText": f"{HUD_PATH}/Health",
+               "GrenadeText": f"{HUD_PATH}/GrenadeButton/Count", "KitText": f"{HUD_PATH}/HealthKitButton/Count"}]
+    player["components"] = comps
+    kids = [c for c in player.get("children", []) if c["name"] != "Gun"]
+    kids.append(look("box", "#1e1e1e", [0.15, 0.15, 0.9], [0.35, 0.3, 0.5], name="Gun"))
+    player["children"] = kids
+
+
+def scene(base, levels):
+    objects = copy.deepcopy(base["objects"])
+    by_name = {o["name"]: o for o in objects}
+    for name in ("Main Camera", "SpawnPoints", "Levels", "Players", "EnemyCounter", "PlayerPositions", "Canvas"):
+        if name not in by_name:
+            raise Refused(f"base.json: the object {name} is missing")
+    cam = by_name["Main Camera"]
+    cam["components"] = [c for c in cam["components"] if c["type"] != "ShoulderCamera"] + [{"type": "ShoulderCamera"}]
+    by_name["SpawnPoints"]["children"] = [
+        obj(f"Spawn{d['number']}", ground(*d["spawn"], 1), [0, d.get("yaw", 0), 0]) for d in levels]
+    by_name["Levels"]["children"] = [level_content(d) for d in levels]
+    weapons = {"Soldier": 0, "Sniper": 1, "Gunner": 2}
+    for p in by_name["Players"].get("children", []):
+        if p["name"] in weapons:
+            soldier_parts(p, weapons[p["name"]])
+    setup = by_name["PlayerPositions"]
+    setup["active"] = False
+    holder = next(c for c in setup["components"] if c["type"] == "playerPositionHoldar")
+    holder["PlayerPositions"] = [f"/SpawnPoints/Spawn{d['number']}" for d in levels]
+    holder["LevelScontent"] = [f"/Levels/Level{d['number']}" for d in levels]
+    counter = next(c for c in by_name["EnemyCounter"]["components"] if c["type"] == "EnemyCounter")
+    counter["Tasks"] = [f"/Levels/Level{d['number']}/{d['task']}" for d in levels]
+    # The level setup wakes with the saved level's number (see TemplateLevelPicker).
+    picker = obj("LevelPicker", components=[{"type": "TemplateLevelPicker", "LevelSetup": "/PlayerPositions"}])
+    controls = obj("SoldierControls", components=[{"type": "SoldierButtons"}])
+    out = []
+    for o in objects:
+        if o["name"] in ("LevelPicker", "SoldierControls"):
+            continue
+        if o["name"] == "PlayerPositions":
+            out.append(picker)
+        if o["name"] == "Canvas":
+            out.append(controls)
+            panel = next(c for c in o["children"] if c["name"] == "GamePlayPanel")
+            names = {h["name"] for h in hud()}
+            panel["children"] = [c for c in panel["children"] if c["name"] not in names] + hud()
+            fire = next(c for c in panel["children"] if c["name"] == "FireButton")
+            for comp in fire["components"]:
+                if comp["type"] == "Button":
+                    comp["onClick"] = [{"target": "/SoldierControls", "op": "Fire"}]
+        out.append(o)
+    return {"name": base["name"], "objects": out}
+
+
+def load(assets):
+    where = os.path.join(assets, "template", "levels.json")
+    try:
+        with open(os.path.join(assets, "template", "base.json")) as f:
+            base = json.load(f)
+        with open(where) as f:
+            levels = json.load(f)["levels"]
+    except (OSError, ValueError, KeyError) as e:
+        raise Refused(f"{where}: cannot be read: {e}")
+    if len(levels) != LEVEL_COUNT:
+        raise Refused(f"{where}: {len(levels)} levels; the template levels are {LEVEL_COUNT}")
+    for i, d in enumerate(levels):
+        check_level(d, i, where)
+    return base, levels
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--check", action="store_true", help="compare instead of writing")
+    ap.add_argument("--assets", default=os.path.join(HERE, "..", "..", "assets"))
+    args = ap.parse_args()
+    try:
+        base, levels = load(args.assets)
+        text = json.dumps(scene(base, levels), indent=1) + "\n"
+    except Refused as e:
+        print(f"templategen: {e}", file=sys.stderr)
+        return 1
+    target = os.path.join(args.assets, "scenes", "templateLevel.json")
+    if args.check:
+        try:
+            with open(target) as f:
+                same = f.read() == text
+        except OSError:
+            same = False
+        if not same:
+            print(f"templategen: {target} is not what the level descriptions make; run tools/templategen/build.py",
+                  file=sys.stderr)
+        return 0 if same else 1
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    with open(target, "w") as f:
+        f.write(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
