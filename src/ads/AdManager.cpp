@@ -163,53 +163,52 @@ bool AdManager::bothAtTheBottom() const {
     return admobBannerPosition == gads::AdPosition::Bottom && currentAdViewPosition == fbads::AdPosition::BOTTOM;
 }
 
+// The three Google banner slots (the banner, the second banner, the medium rectangle) work
+// alike: showing one that is not on screen requests a fresh view for it and shows that;
+// hiding keeps the view, so a slot never shown has nothing to hide.
+namespace {
+template <class Request>
+void showBannerSlot(bool& showing, std::unique_ptr<gads::BannerView>& view, Request request) {
+    if (showing) return;
+    request();
+    view->Show();
+    showing = true;
+}
+
+void hideBannerSlot(bool& showing, std::unique_ptr<gads::BannerView>& view) {
+    if (!view) return;
+    view->Hide();
+    showing = false;
+}
+}  // namespace
+
 void AdManager::ShowBanner() {
     if (isShowingBanner) return;
     if (adView && bothAtTheBottom()) HideFBBanner();
-    initializeAdmobBanner();
-    adMob->bannerView->Show();
-    isShowingBanner = true;
+    showBannerSlot(isShowingBanner, adMob->bannerView, [this] { initializeAdmobBanner(); });
 }
 
-void AdManager::HideBanner() {
-    if (!adMob->bannerView) return;
-    adMob->bannerView->Hide();
-    isShowingBanner = false;
-}
+void AdManager::HideBanner() { hideBannerSlot(isShowingBanner, adMob->bannerView); }
 
 void AdManager::initializeAdmobBanner() {
     adMob->RequestBanner(admobBannerID, gads::AdSize::Banner(), admobBannerPosition);
 }
 
 void AdManager::ShowBanner02() {
-    if (isShowingBanner02) return;
-    initializeAdmobBanner02();
-    adMob->bannerView02->Show();
-    isShowingBanner02 = true;
+    showBannerSlot(isShowingBanner02, adMob->bannerView02, [this] { initializeAdmobBanner02(); });
 }
 
-void AdManager::HideBanner02() {
-    if (!adMob->bannerView02) return;
-    adMob->bannerView02->Hide();
-    isShowingBanner02 = false;
-}
+void AdManager::HideBanner02() { hideBannerSlot(isShowingBanner02, adMob->bannerView02); }
 
 void AdManager::initializeAdmobBanner02() {
     adMob->RequestBanner02(admobBannerID02, gads::AdSize::Banner(), admobBannerPosition02);
 }
 
 void AdManager::ShowAdmobBannerRectangle() {
-    if (isShowingRectangle) return;
-    initializeAdmobBannerRectangle();
-    adMob->bannerViewRectangle->Show();
-    isShowingRectangle = true;
+    showBannerSlot(isShowingRectangle, adMob->bannerViewRectangle, [this] { initializeAdmobBannerRectangle(); });
 }
 
-void AdManager::HideAdmobBannerRectangle() {
-    if (!adMob->bannerViewRectangle) return;
-    adMob->bannerViewRectangle->Hide();
-    isShowingRectangle = false;
-}
+void AdManager::HideAdmobBannerRectangle() { hideBannerSlot(isShowingRectangle, adMob->bannerViewRectangle); }
 
 void AdManager::initializeAdmobBannerRectangle() {
     adMob->RequestBannerRectangle(aSAdmobRectangleBannerID, gads::AdSize::MediumRectangle(),

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ScriptCommands.h"
 #include "engine/World.h"
 #include "platform/Ref.h"
 
@@ -28,14 +29,12 @@ public:
     int failed() const { return failed_; }
 
 private:
-    enum class Outcome { Pass, Fail, Error };
-    struct Check {
-        Outcome outcome = Outcome::Pass;
-        std::string message;
-    };
-
+    // Runs one line through the table of commands (engine/ScriptCommands.h).
     bool runLine(const std::vector<std::string>& args, std::string& error);
-    Check expect(const std::vector<std::string>& args, std::size_t from, std::size_t* used);
+    // What a command may reach of the runner: its frames, its output, conditions and traces.
+    engine::ScriptContext context();
+    engine::CommandResult condition(engine::ScriptContext& ctx, const std::vector<std::string>& words,
+                                    std::size_t* used);
     void frame();
     void fail(const std::string& message);
     void printTraces();

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Program.h"
+#include "engine/ScriptCommands.h"
 
 int main(int argc, char** argv) {
     hb::app::Options options;
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     cli.add_option("--seconds", seconds, "headless without a script: seconds to run");
     cli.add_option("--seed", seed, "seed of the random source");
     cli.add_option("--assets", options.assets, "asset folder");
+    bool scriptHelp = false;
+    cli.add_flag("--script-help", scriptHelp, "list the automation script's commands and checks, and exit");
     cli.add_option("--online", options.online, "headless: whether the internet is reachable (on|off)")
         ->check(CLI::IsMember({"on", "off"}));
     try {
@@ -33,6 +36,10 @@ int main(int argc, char** argv) {
         // One line, and the exit code of every other wrong option.
         std::cerr << e.what() << " (see --help)\n";
         return 2;
+    }
+    if (scriptHelp) {
+        hb::engine::printScriptHelp(std::cout);
+        return 0;
     }
     const std::pair<const char*, const std::string*> texts[] = {
         {"--level", &level},          {"--vehicle", &vehicle},      {"--seconds", &seconds},

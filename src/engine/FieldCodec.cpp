@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/Words.h"
 #include "platform/Asset.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
@@ -72,16 +73,15 @@ bool readFloats(const json& v, float* out, int n, std::string& error) {
 bool readColor(const json& v, Color& c, std::string& error) {
     if (v.is_string()) {
         const std::string s = v.get<std::string>();
-        unsigned r = 0, g = 0, b = 0, a = 255;
-        if (s.size() == 7 && s[0] == '#' && std::sscanf(s.c_str() + 1, "%02x%02x%02x", &r, &g, &b) == 3) {
-        } else if (s.size() == 9 && s[0] == '#' &&
-                   std::sscanf(s.c_str() + 1, "%02x%02x%02x%02x", &r, &g, &b, &a) == 4) {
-        } else {
+        int ch[4] = {0, 0, 0, 255};
+        const bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+                         parseHexChannels(s.substr(1), s.size() == 7 ? 3 : 4, ch);
+        if (!hex) {
             error = fmt::format("expected a colour like \"#rrggbb\", got {}", shownJson(v));
             return false;
         }
-        c = {static_cast<float>(r) / 255.f, static_cast<float>(g) / 255.f, static_cast<float>(b) / 255.f,
-             static_cast<float>(a) / 255.f};
+        c = {static_cast<float>(ch[0]) / 255.f, static_cast<float>(ch[1]) / 255.f, static_cast<float>(ch[2]) / 255.f,
+             static_cast<float>(ch[3]) / 255.f};
         return true;
     }
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {

@@ -1,64 +1,62 @@
 #include "engine/ScriptCommands.h"
 
-#include <cmath>
 #include <map>
+#include <ostream>
+
+#include <fmt/format.h>
 
 namespace hb::engine {
 
 namespace {
-std::map<std::string, ScriptCommand>& commands() {
-    static std::map<std::string, ScriptCommand> m;
+std::map<std::string, ScriptCommandEntry>& commands() {
+    static std::map<std::string, ScriptCommandEntry> m;
     return m;
 }
-std::map<std::string, std::pair<int, ScriptExpectation>>& expectations() {
-    static std::map<std::string, std::pair<int, ScriptExpectation>> m;
+std::map<std::string, ScriptExpectationEntry>& expectations() {
+    static std::map<std::string, ScriptExpectationEntry> m;
     return m;
 }
 }  // namespace
 
-bool registerScriptCommand(const std::string& name, ScriptCommand command) {
-    commands()[name] = std::move(command);
+bool registerScriptCommand(ScriptCommandEntry entry) {
+    std::string name = entry.name;
+    commands()[name] = std::move(entry);
     return true;
 }
 
-bool registerScriptExpectation(const std::string& kind, int argCount, ScriptExpectation check) {
-    expectations()[kind] = {argCount, std::move(check)};
+bool registerScriptExpectation(ScriptExpectationEntry entry) {
+    std::string kind = entry.kind;
+    expectations()[kind] = std::move(entry);
     return true;
 }
 
-const ScriptCommand* findScriptCommand(const std::string& name) {
+const ScriptCommandEntry* findScriptCommand(const std::string& name) {
     auto it = commands().find(name);
     return it == commands().end() ? nullptr : &it->second;
 }
 
-const ScriptExpectation* findScriptExpectation(const std::string& kind, int* argCount) {
+const ScriptExpectationEntry* findScriptExpectation(const std::string& kind) {
     auto it = expectations().find(kind);
-    if (it == expectations().end()) return nullptr;
-    if (argCount) *argCount = it->second.first;
-    return &it->second.second;
+    return it == expectations().end() ? nullptr : &it->second;
 }
 
-bool parseScriptFloat(const std::string& word, float& out) {
-    try {
-        std::size_t used = 0;
-        const float f = std::stof(word, &used);
-        // "nan" and "inf" read as numbers, but no script means them: a wait of "inf" runs nothing.
-        if (used != word.size() || !std::isfinite(f)) return false;
-        out = f;
-        return true;
-    } catch (...) {
-        return false;
-    }
+std::vector<const ScriptCommandEntry*> scriptCommands() {
+    std::vector<const ScriptCommandEntry*> all;
+    for (const auto& [name, entry] : commands()) all.push_back(&entry);
+    return all;
 }
 
-bool parseScriptInt(const std::string& word, int& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stoi(word, &used);
-        return used == word.size();
-    } catch (...) {
-        return false;
-    }
+std::vector<const ScriptExpectationEntry*> scriptExpectations() {
+    std::vector<const ScriptExpectationEntry*> all;
+    for (const auto& [kind, entry] : expectations()) all.push_back(&entry);
+    return all;
+}
+
+void printScriptHelp(std::ostream& out) {
+    out << "Commands, one a line (# starts a comment):\n";
+    for (const auto* c : scriptCommands()) out << fmt::format("  {:<44}  {}\n", c->usage, c->summary);
+    out << "Checks, after expect or until (until CONDITION [SECONDS]):\n";
+    for (const auto* e : scriptExpectations()) out << fmt::format("  {:<44}  {}\n", e->usage, e->summary);
 }
 
 }  // namespace hb::engine

@@ -16,6 +16,7 @@
 #include "engine/InputFeed.h"
 #include "engine/ScriptCommands.h"
 #include "engine/ScriptTargets.h"
+#include "engine/Words.h"
 #include "engine/World.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -41,13 +42,6 @@ float yawOf(const Vec3& d) { return std::atan2(d.x, d.z) * math::kRad2Deg; }
 float elevationOf(const Vec3& d) { return std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * math::kRad2Deg; }
 float clampPixels(float p) { return std::fmax(-kMaxPixels, std::fmin(kMaxPixels, p)); }
 
-CommandResult error(const std::string& message) {
-    CommandResult r;
-    r.ok = false;
-    r.message = message;
-    return r;
-}
-
 // One frame of the hand on the mouse; true when the cross-hair is on `where`.
 bool steerView(const Vec3& where) {
     Camera* eye = Camera::main();
@@ -69,14 +63,13 @@ bool hittable(const GameObject& o) {
 }
 
 CommandResult aim(ScriptContext& ctx, const std::vector<std::string>& args) {
-    if (args.empty() || args.size() > 2) return error("usage: aim TARGET [SECONDS]");
     float hold = 0;
     if (args.size() == 2 && (!parseScriptFloat(args[1], hold) || hold < 0))
-        return error(fmt::format("aim: \"{}\" is not a number of seconds", args[1]));
+        return CommandResult::error(fmt::format("aim: \"{}\" is not a number of seconds", args[1]));
     std::string why;
     GameObject* target = resolveTarget(args[0], why);
-    if (!target) return error(why);
-    if (!Camera::main()) return error("aim: the scene has no main camera");
+    if (!target) return CommandResult::error(why);
+    if (!Camera::main()) return CommandResult::error("aim: the scene has no main camera");
     Ref<GameObject> goal(target);
     Vec3 where = target->transform.position();
     const double start = ctx.world.clock().time;
@@ -89,12 +82,7 @@ CommandResult aim(ScriptContext& ctx, const std::vector<std::string>& args) {
         }
         ctx.runFrame();
     }
-    CommandResult r;
-    if (!on) {
-        r.failed = true;
-        r.message = fmt::format("aim {}: the cross-hair is not on it after {} s", args[0], kAimLimit);
-        return r;
-    }
+    if (!on) return CommandResult::failed(fmt::format("aim {}: the cross-hair is not on it after {} s", args[0], kAimLimit));
     const double holdStart = ctx.world.clock().time;
     for (int frame = 0; frame < kFrameLimit && ctx.world.clock().time - holdStart < hold; ++frame) {
         GameObject* g = goal.tryGet();
@@ -103,21 +91,20 @@ CommandResult aim(ScriptContext& ctx, const std::vector<std::string>& args) {
         steerView(where);
         ctx.runFrame();
     }
-    return r;
+    return CommandResult::done();
 }
 
 CommandResult walk(ScriptContext& ctx, const std::vector<std::string>& args) {
-    if (args.empty() || args.size() > 3) return error("usage: walk TARGET [run] [METRES]");
     bool run = false;
     float arrive = 1.0f;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "run") run = true;
         else if (!parseScriptFloat(args[i], arrive) || arrive <= 0)
-            return error(fmt::format("walk: \"{}\" is neither run nor a distance in metres", args[i]));
+            return CommandResult::error(fmt::format("walk: \"{}\" is neither run nor a distance in metres", args[i]));
     }
     std::string why;
     GameObject* target = resolveTarget(args[0], why);
-    if (!target) return error(why);
+    if (!target) return CommandResult::error(why);
     Ref<GameObject> goal(target);
     Vec3 where = target->transform.position();
     const double start = ctx.world.clock().time;
@@ -132,7 +119,7 @@ CommandResult walk(ScriptContext& ctx, const std::vector<std::string>& args) {
         GameObject* soldier = findWithTag("Player");
         if (!soldier) {
             letGo();
-            return error("walk: no active object tagged \"Player\" to walk");
+            return CommandResult::error("walk: no active object tagged \"Player\" to walk");
         }
         GameObject* g = goal.tryGet();
         // A pickup taken (switched off or removed) was reached.
@@ -158,10 +145,7 @@ CommandResult walk(ScriptContext& ctx, const std::vector<std::string>& args) {
         if (still > kStillFrames) {
             letGo();
             if (off <= kTakenOverThere) return {};
-            CommandResult r;
-            r.failed = true;
-            r.message = fmt::format("walk {}: the soldier stands still {:.2f} m away", args[0], off);
-            return r;
+            return CommandResult::failed(fmt::format("walk {}: the soldier stands still {:.2f} m away", args[0], off));
         }
         InputFeed::addMouseMotion(clampPixels(yawErr * kPixelsPerDegree), 0, 0);
         // Turns on the spot when the target is well off to the side, as a player would.
@@ -170,14 +154,13 @@ CommandResult walk(ScriptContext& ctx, const std::vector<std::string>& args) {
         ctx.runFrame();
     }
     letGo();
-    CommandResult r;
-    r.failed = true;
-    r.message = fmt::format("walk {}: not there after {} s, {:.2f} m away", args[0], kWalkLimit, off);
-    return r;
+    return CommandResult::failed(fmt::format("walk {}: not there after {} s, {:.2f} m away", args[0], kWalkLimit, off));
 }
 
-[[maybe_unused]] const bool kAim = registerScriptCommand("aim", aim);
-[[maybe_unused]] const bool kWalk = registerScriptCommand("walk", walk);
+[[maybe_unused]] const bool kAim = registerScriptCommand(
+    {"aim", "aim TARGET [SECONDS]", "the mouse turns the soldier's view onto TARGET, then holds it there", 1, 2, aim});
+[[maybe_unused]] const bool kWalk = registerScriptCommand(
+    {"walk", "walk TARGET [run] [METRES]", "the forward key and the mouse walk the played soldier to TARGET", 1, 3, walk});
 
 }  // namespace
 }  // namespace hb::engine

@@ -5,15 +5,7 @@
 
 namespace hb::menus {
 
-bool isWebPage(const std::string& address) {
-    for (const char* scheme : {"http://", "https://"}) {
-        const std::string s = scheme;
-        if (address.size() > s.size() && address.compare(0, s.size(), s) == 0 &&
-            address.find_first_of(" \t\r\n\"'") == std::string::npos)
-            return true;
-    }
-    return false;
-}
+bool isWebPage(const std::string& address) { return Application::isWebAddress(address); }
 
 bool openWebPage(const std::string& address, const char* who) {
     if (!isWebPage(address)) {

@@ -1,6 +1,6 @@
 #pragma once
-// Opening pages from the menus. Only web addresses (http:// or https://) are handed to the
-// browser; anything else set in a scene is reported in the log and ignored, so a mistyped
+// Opening pages from the menus. Only web addresses (`Application::isWebAddress`, the one rule)
+// are handed to the browser; anything else set in a scene is reported in the log and ignored, so a mistyped
 // setting can never launch a local file or program.
 #include <string>
 

@@ -26,8 +26,12 @@ bool startsWithNoCase(const std::string& s, const std::string& prefix) {
     return true;
 }
 
-// A web address: http:// or https:// followed by a host, without control characters or
-// blanks (which no real address holds and which a browser might read as a second argument).
+bool defaultLaunch(const std::vector<std::string>& argv, std::string& error) {
+    return engine::spawnDetached(argv, error);
+}
+
+}  // namespace
+
 bool isWebAddress(const std::string& url) {
     std::size_t rest = 0;
     if (startsWithNoCase(url, "https://")) rest = 8;
@@ -36,15 +40,9 @@ bool isWebAddress(const std::string& url) {
     if (url.size() <= rest || url[rest] == '/') return false;
     return std::none_of(url.begin(), url.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
-        return u < 0x20 || u == 0x7f || u == ' ';
+        return u < 0x20 || u == 0x7f || u == ' ' || u == '"';
     });
 }
-
-bool defaultLaunch(const std::vector<std::string>& argv, std::string& error) {
-    return engine::spawnDetached(argv, error);
-}
-
-}  // namespace
 
 void openURL(const std::string& url) {
     AppServices* s = services();

@@ -4,7 +4,12 @@
 
 namespace hb::Application {
 
-// Opens a web page. Only http and https addresses are opened: the address is logged as
+// The one rule of what counts as a web address: http:// or https:// (in any case, as schemes
+// are) followed by a host, and no control characters, blanks or double quotes anywhere (no
+// real address holds them, and a browser might read what follows as a second argument).
+bool isWebAddress(const std::string& url);
+
+// Opens a web page. Only web addresses (`isWebAddress`) are opened: the address is logged as
 // "Opening URL <address>", recorded, and on the desktop handed to xdg-open as one argument
 // (never through a shell). Anything else is refused with a log line and nothing is started.
 void openURL(const std::string& url);

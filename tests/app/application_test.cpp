@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"noHost", "https://", false},
                       UrlCase{"optionLike", "--help", false},
                       UrlCase{"lineFeed", "http://a.example/\nreboot", false},
+                      UrlCase{"doubleQuote", "https://a.example/\"x\"", false},
+                      UrlCase{"hostMissing", "https:///etc/passwd", false},
                       UrlCase{"empty", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 

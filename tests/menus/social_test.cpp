@@ -196,7 +196,10 @@ INSTANTIATE_TEST_SUITE_P(Links, Addresses,
                                            AddressCase{"ftp://example.org", false},
                                            AddressCase{"/usr/bin/xterm", false},
                                            AddressCase{"https://x.org/\"; rm -rf ~", false},
-                                           AddressCase{"HTTPS://EXAMPLE.ORG", false}));
+                                           AddressCase{"HTTPS://EXAMPLE.ORG", true},
+                                           AddressCase{"https:///etc/passwd", false},
+                                           AddressCase{"https://x.org/\"quoted\"", false},
+                                           AddressCase{"https://x.org/it's", true}));
 
 const char* kBanner = R"({"name": "banner", "objects": [
   {"name": "Banner", "active": false, "components": [{"type": "adLink", "closeButton": "Banner/Close"}],

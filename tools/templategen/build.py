@@ -254,6 +254,7 @@ def button(name, text, pos, size, op, colour="#30343a", anchor=(1, 0), children=
 
 
 def hud():
+    # The bottom rows stand clear of the band along the bottom edge kept for a banner.
     br = [1, 0]
     return [
         label("Crosshair", "+", [0.5, 0.5], [0, 0], [40, 40], 34, "#ffffffd0"),
@@ -261,16 +262,16 @@ def hud():
         label("Health", "100", [0, 1], [280, -40], [80, 50], 30),
         label("Weapon", "Rifle", br, [-120, 235], [220, 40], 26, "#ffd54f"),
         label("Ammo", "30 / 120", br, [-120, 200], [220, 40], 30),
-        button("ReloadButton", "Reload", [-300, 80], [140, 70], "Reload"),
-        button("GrenadeButton", "Grenade", [-300, 165], [140, 70], "Grenade", children=[
+        button("ReloadButton", "Reload", [-300, 100], [140, 70], "Reload"),
+        button("GrenadeButton", "Grenade", [-300, 185], [140, 70], "Grenade", children=[
             label("Count", "0", [1, 1], [-12, -12], [30, 30], 20, "#ffd54f")]),
-        button("HealthKitButton", "Med kit", [-300, 250], [140, 70], "HealthKit", children=[
+        button("HealthKitButton", "Med kit", [-300, 270], [140, 70], "HealthKit", children=[
             label("Count", "0", [1, 1], [-12, -12], [30, 30], 20, "#ffd54f")]),
-        button("WeaponButton", "Weapon", [-460, 80], [140, 70], "NextWeapon"),
-        button("BombButton", "Bomb", [-460, 165], [140, 70], "Bomb"),
+        button("WeaponButton", "Weapon", [-460, 100], [140, 70], "NextWeapon"),
+        button("BombButton", "Bomb", [-460, 185], [140, 70], "Bomb"),
         button("CrouchButton", "Crouch", [-120, 290], [140, 60], "Crouch"),
         button("RunButton", "Run", [-120, 360], [140, 60], "Run"),
-        button("AimButton", "Aim", [-460, 250], [140, 70], "Aim"),
+        button("AimButton", "Aim", [-460, 270], [140, 70], "Aim"),
         obj("Radar", components=[rect([0, 1], [130, -230], [200, 200]), {"type": "Image", "color": "#10182280"},
                                  {"type": "Minimap", "size": 120, "compass": "/Canvas/GamePlayPanel/Radar/Compass",
                                   "markerItem": "/Canvas/GamePlayPanel/Radar/MMButtonItem"}], children=[

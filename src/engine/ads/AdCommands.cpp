@@ -26,12 +26,6 @@ namespace hb::engine::ads {
 
 namespace {
 
-std::string unquote(const std::string& s) {
-    return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
-}
-
-CommandResult bad(const std::string& m) { return {false, false, m}; }
-
 // Runs `f` for every network and kind the two words name.
 template <class F>
 bool eachTarget(const std::string& netWord, const std::string& kindWord, std::string& error, F&& f) {
@@ -79,92 +73,94 @@ bool parseClock(const std::vector<std::string>& a, LocalClock::DateTime& t) {
 
 CommandResult adsCommand(ScriptContext& ctx, const std::vector<std::string>& a) {
     AdSimulator& sim = ctx.world.system<AdSimulator>();
-    if (a.empty()) return bad("ads what? (fill, delay, fail, result, supported, interactive, close, click, clock ...)");
+    if (a.empty())
+        return CommandResult::error(
+            "ads what? (fill, delay, fail, result, supported, interactive, close, click, clock ...)");
     const std::string& what = a[0];
     std::string error;
     if (what == "fill" && a.size() == 4) {
         bool on = false;
-        if (!onOff(a[3], on)) return bad("ads fill NETWORK KIND on|off");
+        if (!onOff(a[3], on)) return CommandResult::error("ads fill NETWORK KIND on|off");
         if (!eachTarget(a[1], a[2], error, [&](Network n, AdKind k) { sim.settings().of(n, k).fills = on; }))
-            return bad(error);
-        return {};
+            return CommandResult::error(error);
+        return CommandResult::done();
     }
     if (what == "delay" && a.size() == 4) {
         float seconds = -1;
-        auto [end, ec] = std::from_chars(a[3].data(), a[3].data() + a[3].size(), seconds);
-        if (ec != std::errc() || end != a[3].data() + a[3].size() || seconds < 0)
-            return bad(fmt::format("ads delay: \"{}\" is not a number of seconds", a[3]));
+        if (!parseScriptFloat(a[3], seconds) || seconds < 0)
+            return CommandResult::error(fmt::format("ads delay: \"{}\" is not a number of seconds", a[3]));
         if (!eachTarget(a[1], a[2], error, [&](Network n, AdKind k) { sim.settings().of(n, k).loadSeconds = seconds; }))
-            return bad(error);
-        return {};
+            return CommandResult::error(error);
+        return CommandResult::done();
     }
     if (what == "fail" && a.size() == 4) {
         int count = -1;
-        auto [end, ec] = std::from_chars(a[3].data(), a[3].data() + a[3].size(), count);
-        if (ec != std::errc() || end != a[3].data() + a[3].size() || count < 0)
-            return bad(fmt::format("ads fail: \"{}\" is not a count of loads", a[3]));
+        if (!parseScriptInt(a[3], count) || count < 0)
+            return CommandResult::error(fmt::format("ads fail: \"{}\" is not a count of loads", a[3]));
         if (!eachTarget(a[1], a[2], error, [&](Network n, AdKind k) { sim.settings().of(n, k).failNext = count; }))
-            return bad(error);
-        return {};
+            return CommandResult::error(error);
+        return CommandResult::done();
     }
     if (what == "result" && a.size() == 4) {
         Outcome o{};
-        if (!parseOutcome(a[3], o)) return bad("ads result NETWORK KIND finished|skipped|failed");
+        if (!parseOutcome(a[3], o)) return CommandResult::error("ads result NETWORK KIND finished|skipped|failed");
         if (!eachTarget(a[1], a[2], error, [&](Network n, AdKind k) { sim.settings().of(n, k).result = o; }))
-            return bad(error);
-        return {};
+            return CommandResult::error(error);
+        return CommandResult::done();
     }
     if (what == "supported" && a.size() == 2) {
         bool on = false;
-        if (!onOff(a[1], on)) return bad("ads supported on|off");
+        if (!onOff(a[1], on)) return CommandResult::error("ads supported on|off");
         sim.settings().videoSupported = on;
-        return {};
+        return CommandResult::done();
     }
     if (what == "interactive" && a.size() == 2) {
         bool on = false;
-        if (!onOff(a[1], on)) return bad("ads interactive on|off");
+        if (!onOff(a[1], on)) return CommandResult::error("ads interactive on|off");
         sim.setInteractive(on);
-        return {};
+        return CommandResult::done();
     }
     if (what == "close" && a.size() == 1) {
         for (const auto& v : sim.overlays())
             if (v.anchor == hb::ads::Anchor::FullScreen) sim.close(v.id);
-        return {};
+        return CommandResult::done();
     }
     if (what == "click" && a.size() == 1) {
         auto shown = sim.overlays();
-        if (shown.empty()) return {true, true, "ads click: no ad is on screen"};
+        if (shown.empty()) return CommandResult::failed("ads click: no ad is on screen");
         sim.click(shown.back().id);
-        return {};
+        return CommandResult::done();
     }
     if (what == "activity-destroyed" && a.size() == 1) {
         sim.destroyActivities();
-        return {};
+        return CommandResult::done();
     }
     if (what == "clock" && a.size() == 2 && a[1] == "system") {
         LocalClock::clearFixed();
-        return {};
+        return CommandResult::done();
     }
     if (what == "clock" && (a.size() == 2 || a.size() == 3)) {
         LocalClock::DateTime t;
-        if (!parseClock(a, t)) return bad("ads clock YYYY-MM-DD [HH:MM[:SS]] (a real date) or ads clock system");
+        if (!parseClock(a, t))
+            return CommandResult::error("ads clock YYYY-MM-DD [HH:MM[:SS]] (a real date) or ads clock system");
         LocalClock::setFixed(t);
-        return {};
+        return CommandResult::done();
     }
     if (what == "reload" && a.size() == 1) {
         sim.reloadSettings();
-        return {};
+        return CommandResult::done();
     }
-    return bad(fmt::format("ads {}: unknown or incomplete (fill, delay, fail, result NETWORK KIND VALUE; "
-                           "supported|interactive on|off; close; click; activity-destroyed; clock DATE [TIME]; reload)",
-                           what));
+    return CommandResult::error(
+        fmt::format("ads {}: unknown or incomplete (fill, delay, fail, result NETWORK KIND VALUE; "
+                    "supported|interactive on|off; close; click; activity-destroyed; clock DATE [TIME]; reload)",
+                    what));
 }
 
 CommandResult expectAd(ScriptContext& ctx, const std::vector<std::string>& a) {
     Network n{};
     AdKind k{};
     if (!parseNetwork(a[0], n) || !parseKind(a[1], k) || (a[2] != "shown" && a[2] != "hidden"))
-        return bad("expect ad google|facebook|video banner|interstitial|rewarded shown|hidden");
+        return CommandResult::error("expect ad google|facebook|video banner|interstitial|rewarded shown|hidden");
     AdSimulator& sim = ctx.world.system<AdSimulator>();
     const char* net = n == Network::Google ? "Google" : n == Network::Facebook ? "Facebook" : "Video";
     bool shown = false;
@@ -175,38 +171,43 @@ CommandResult expectAd(ScriptContext& ctx, const std::vector<std::string>& a) {
         if (v.network == net && kindMatches) shown = true;
     }
     const bool want = a[2] == "shown";
-    return {true, shown != want,
-            fmt::format("{} {} is {} on screen, expected {}", a[0], a[1], shown ? "shown" : "not", a[2])};
+    return CommandResult::check(
+        shown == want, fmt::format("{} {} is {} on screen, expected {}", a[0], a[1], shown ? "shown" : "not", a[2]));
 }
 
 CommandResult expectCount(ScriptContext& ctx, const std::vector<std::string>& a) {
     Network n{};
     AdKind k{};
     int want = 0;
-    auto [end, ec] = std::from_chars(a[3].data(), a[3].data() + a[3].size(), want);
-    if (!parseNetwork(a[0], n) || !parseKind(a[1], k) || ec != std::errc() || end != a[3].data() + a[3].size())
-        return bad("expect adcount NETWORK KIND loads|failed|shows|closes N");
+    if (!parseNetwork(a[0], n) || !parseKind(a[1], k) || !parseScriptInt(a[3], want))
+        return CommandResult::error("expect adcount NETWORK KIND loads|failed|shows|closes N");
     const AdCounts& c = ctx.world.system<AdSimulator>().counts(n, k);
     int got = 0;
     if (a[2] == "loads") got = c.loads;
     else if (a[2] == "failed") got = c.failedLoads;
     else if (a[2] == "shows") got = c.shows;
     else if (a[2] == "closes") got = c.closes;
-    else return bad("expect adcount NETWORK KIND loads|failed|shows|closes N");
-    return {true, got != want, fmt::format("{} {} {}: {}, expected {}", a[0], a[1], a[2], got, want)};
+    else
+        return CommandResult::error("expect adcount NETWORK KIND loads|failed|shows|closes N");
+    return CommandResult::check(got == want, fmt::format("{} {} {}: {}, expected {}", a[0], a[1], a[2], got, want));
 }
 
 CommandResult expectConsent(ScriptContext& ctx, const std::vector<std::string>& a) {
     const std::string got = ctx.world.system<AdSimulator>().metaData("gdpr", "consent");
     const std::string want = unquote(a[0]) == "none" ? "" : unquote(a[0]);
-    return {true, got != want,
-            fmt::format("consent handed to the video network is \"{}\", expected \"{}\"", got, want)};
+    return CommandResult::check(
+        got == want, fmt::format("consent handed to the video network is \"{}\", expected \"{}\"", got, want));
 }
 
-[[maybe_unused]] const bool kAds = registerScriptCommand("ads", adsCommand);
-[[maybe_unused]] const bool kExpectAd = registerScriptExpectation("ad", 3, expectAd);
-[[maybe_unused]] const bool kExpectCount = registerScriptExpectation("adcount", 4, expectCount);
-[[maybe_unused]] const bool kExpectConsent = registerScriptExpectation("consent", 1, expectConsent);
+[[maybe_unused]] const bool kAds =
+    registerScriptCommand({"ads", "ads fill|delay|fail|result NETWORK KIND VALUE | ads clock DATE | ads close | ...",
+                           "controls the simulated ad networks", 1, kAnyCount, adsCommand});
+[[maybe_unused]] const bool kExpectAd = registerScriptExpectation(
+    {"ad", "expect ad NETWORK KIND shown|hidden", "whether such an ad is on screen", 3, expectAd});
+[[maybe_unused]] const bool kExpectCount = registerScriptExpectation(
+    {"adcount", "expect adcount NETWORK KIND loads|failed|shows|closes N", "the ad network's counts", 4, expectCount});
+[[maybe_unused]] const bool kExpectConsent = registerScriptExpectation(
+    {"consent", "expect consent VALUE", "the consent handed to the video network (\"none\": none)", 1, expectConsent});
 
 }  // namespace
 }  // namespace hb::engine::ads

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Words.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -21,17 +22,10 @@ int nextId() {
 
 // "9B30FF" -> colour; anything else leaves the fallback.
 Color colourFromHex(const std::string& hex, Color fallback) {
-    if (hex.size() != 6) return fallback;
-    auto channel = [&](int i) -> int {
-        try {
-            return std::stoi(hex.substr(static_cast<std::size_t>(2 * i), 2), nullptr, 16);
-        } catch (...) {
-            return -1;
-        }
-    };
-    const int r = channel(0), g = channel(1), b = channel(2);
-    if (r < 0 || g < 0 || b < 0) return fallback;
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1};
+    int rgb[3];
+    if (!parseHexChannels(hex, 3, rgb)) return fallback;
+    return {static_cast<float>(rgb[0]) / 255.0f, static_cast<float>(rgb[1]) / 255.0f,
+            static_cast<float>(rgb[2]) / 255.0f, 1};
 }
 
 const char* networkTitle(Network n) {

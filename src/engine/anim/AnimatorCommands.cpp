@@ -15,32 +15,22 @@ namespace hb::engine {
 
 namespace {
 
-std::string unquote(const std::string& s) {
-    return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
-}
-
 template <class T>
 T* componentOn(const std::string& target, const char* what, CommandResult& fault) {
     std::string error;
     GameObject* o = resolveTarget(target, error);
     if (!o) {
-        fault = {false, false, error};
+        fault = CommandResult::error(error);
         return nullptr;
     }
     T* c = o->getComponent<T>();
-    if (!c) fault = {false, false, fmt::format("{} has no {}", target, what)};
+    if (!c) fault = CommandResult::error(fmt::format("{} has no {}", target, what));
     return c;
 }
 
 bool sameNumberText(const std::string& have, const std::string& want) {
-    try {
-        std::size_t a = 0, b = 0;
-        const float h = std::stof(have, &a);
-        const float w = std::stof(want, &b);
-        return a == have.size() && b == want.size() && std::abs(h - w) <= 1e-4f;
-    } catch (...) {
-        return false;
-    }
+    float h = 0, w = 0;
+    return parseScriptFloat(have, h) && parseScriptFloat(want, w) && std::abs(h - w) <= 1e-4f;
 }
 
 CommandResult expectParam(ScriptContext&, const std::vector<std::string>& args) {
@@ -50,9 +40,11 @@ CommandResult expectParam(ScriptContext&, const std::vector<std::string>& args) 
     const std::string name = unquote(args[1]);
     const std::string want = unquote(args[2]);
     const std::string have = a->parameterText(name);
-    if (have.empty()) return {false, false, fmt::format("the animator on {} has no parameter \"{}\"", args[0], name)};
+    if (have.empty())
+        return CommandResult::error(fmt::format("the animator on {} has no parameter \"{}\"", args[0], name));
     const bool same = have == want || sameNumberText(have, want);
-    return {true, !same, fmt::format("parameter \"{}\" on {} is {}, expected {}", name, args[0], have, want)};
+    return CommandResult::check(same,
+                                fmt::format("parameter \"{}\" on {} is {}, expected {}", name, args[0], have, want));
 }
 
 CommandResult expectState(ScriptContext&, const std::vector<std::string>& args) {
@@ -60,8 +52,9 @@ CommandResult expectState(ScriptContext&, const std::vector<std::string>& args) 
     auto* a = componentOn<Animator>(args[0], "animator", fault);
     if (!a) return fault;
     const std::string want = unquote(args[1]);
-    return {true, a->currentState() != want,
-            fmt::format("the animator on {} is in state \"{}\", expected \"{}\"", args[0], a->currentState(), want)};
+    return CommandResult::check(
+        a->currentState() == want,
+        fmt::format("the animator on {} is in state \"{}\", expected \"{}\"", args[0], a->currentState(), want));
 }
 
 CommandResult expectClip(ScriptContext&, const std::vector<std::string>& args) {
@@ -69,13 +62,16 @@ CommandResult expectClip(ScriptContext&, const std::vector<std::string>& args) {
     auto* a = componentOn<Animation>(args[0], "animation", fault);
     if (!a) return fault;
     const std::string want = unquote(args[1]) == "none" ? std::string() : unquote(args[1]);
-    return {true, a->playingClip() != want,
-            fmt::format("the animation on {} plays \"{}\", expected {}", args[0], a->playingClip(), args[1])};
+    return CommandResult::check(a->playingClip() == want, fmt::format("the animation on {} plays \"{}\", expected {}",
+                                                                      args[0], a->playingClip(), args[1]));
 }
 
-[[maybe_unused]] const bool kParam = registerScriptExpectation("param", 3, expectParam);
-[[maybe_unused]] const bool kState = registerScriptExpectation("state", 2, expectState);
-[[maybe_unused]] const bool kClip = registerScriptExpectation("clip", 2, expectClip);
+[[maybe_unused]] const bool kParam =
+    registerScriptExpectation({"param", "expect param TARGET NAME VALUE", "an animator parameter", 3, expectParam});
+[[maybe_unused]] const bool kState =
+    registerScriptExpectation({"state", "expect state TARGET NAME", "the animator's current state", 2, expectState});
+[[maybe_unused]] const bool kClip = registerScriptExpectation(
+    {"clip", "expect clip TARGET NAME|none", "the clip a legacy animation plays", 2, expectClip});
 
 }  // namespace
 }  // namespace hb::engine

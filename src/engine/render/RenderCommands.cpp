@@ -28,33 +28,14 @@ namespace {
 
 constexpr float kChannelTolerance = 0.3f;
 
-std::string unquote(const std::string& s) {
-    return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
-}
-
-bool parseUnit(const std::string& text, float& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && out >= 0 && out <= 1;
-}
-
-bool parseHexColour(const std::string& text, int rgb[3]) {
-    if (text.size() != 7 || text[0] != '#') return false;
-    for (int i = 0; i < 3; ++i) {
-        auto first = text.data() + 1 + 2 * i;
-        auto [end, ec] = std::from_chars(first, first + 2, rgb[i], 16);
-        if (ec != std::errc() || end != first + 2) return false;
-    }
-    return true;
-}
-
 CommandResult screenshot(ScriptContext& ctx, const std::vector<std::string>& args) {
-    if (args.size() != 1) return {false, false, "screenshot needs one file name"};
+    if (args.size() != 1) return CommandResult::error("screenshot needs one file name");
     const std::filesystem::path path(unquote(args[0]));
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     if (!ctx.world.system<Renderer>().screenshot(path.string()))
-        return {true, true, "screenshot " + path.string() + " could not be saved (see the log)"};
-    return {};
+        return CommandResult::failed("screenshot " + path.string() + " could not be saved (see the log)");
+    return CommandResult::done();
 }
 
 CommandResult comparePixel(ScriptContext& ctx, float u, float v, const int want[3], const std::string& where,
@@ -63,36 +44,32 @@ CommandResult comparePixel(ScriptContext& ctx, float u, float v, const int want[
 CommandResult expectPixel(ScriptContext& ctx, const std::vector<std::string>& args) {
     float u = 0, v = 0;
     int want[3];
-    if (args.size() != 3 || !parseUnit(args[0], u) || !parseUnit(args[1], v) ||
+    if (args.size() != 3 || !parseScriptUnit(args[0], u) || !parseScriptUnit(args[1], v) ||
         !parseHexColour(unquote(args[2]), want))
-        return {false, false, "expect pixel U V \"#rrggbb\" with U and V from 0 to 1"};
+        return CommandResult::error("expect pixel U V \"#rrggbb\" with U and V from 0 to 1");
     return comparePixel(ctx, u, v, want, fmt::format("pixel at {} {}", args[0], args[1]), unquote(args[2]));
-}
-
-bool parseNumber(const std::string& text, float& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
 }
 
 CommandResult expectPixelOf(ScriptContext& ctx, const std::vector<std::string>& args) {
     Vec3 local{0, 0, 0};
     int want[3];
-    if (args.size() != 5 || !parseNumber(args[1], local.x) || !parseNumber(args[2], local.y) ||
-        !parseNumber(args[3], local.z) || !parseHexColour(unquote(args[4]), want))
-        return {false, false, "expect pixelof TARGET X Y Z \"#rrggbb\""};
+    if (args.size() != 5 || !parseScriptFloat(args[1], local.x) || !parseScriptFloat(args[2], local.y) ||
+        !parseScriptFloat(args[3], local.z) || !parseHexColour(unquote(args[4]), want))
+        return CommandResult::error("expect pixelof TARGET X Y Z \"#rrggbb\"");
     std::string error;
     GameObject* target = resolveTarget(args[0], error);
-    if (!target) return {false, false, error};
+    if (!target) return CommandResult::error(error);
     // Drawing once first settles the camera the frame is drawn from.
     auto& renderer = ctx.world.system<Renderer>();
     renderer.capture();
     Camera* camera = Camera::drawing();
-    if (!camera) return {true, true, "expect pixelof: no camera draws the frame"};
+    if (!camera) return CommandResult::failed("expect pixelof: no camera draws the frame");
     const Vec3 world{target->transform.localToWorld() * Vec4(local, 1)};
     const Vec3 seen = camera->worldToViewportPoint(world);
     if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1)
-        return {true, true, fmt::format("{} {} {} {} is not in the frame (viewport {:.2f} {:.2f}, {:.1f} m ahead)",
-                                        args[0], args[1], args[2], args[3], seen.x, seen.y, seen.z)};
+        return CommandResult::failed(
+            fmt::format("{} {} {} {} is not in the frame (viewport {:.2f} {:.2f}, {:.1f} m ahead)", args[0], args[1],
+                        args[2], args[3], seen.x, seen.y, seen.z));
     return comparePixel(ctx, seen.x, 1 - seen.y, want, fmt::format("{} seen at {:.2f} {:.2f}", args[0], seen.x, 1 - seen.y),
                         unquote(args[4]));
 }
@@ -100,39 +77,45 @@ CommandResult expectPixelOf(ScriptContext& ctx, const std::vector<std::string>& 
 CommandResult comparePixel(ScriptContext& ctx, float u, float v, const int want[3], const std::string& where,
                            const std::string& wanted) {
     Image image = ctx.world.system<Renderer>().capture();
-    if (image.rgba.empty()) return {true, true, "expect pixel: no drawing available"};
+    if (image.rgba.empty()) return CommandResult::failed("expect pixel: no drawing available");
     const int x = std::min(static_cast<int>(u * static_cast<float>(image.width)), image.width - 1);
     const int y = std::min(static_cast<int>(v * static_cast<float>(image.height)), image.height - 1);
     const std::uint8_t* p = image.at(x, y);
     bool close = true;
     for (int i = 0; i < 3; ++i)
         close = close && std::abs(p[i] - want[i]) <= static_cast<int>(kChannelTolerance * 255);
-    return {true, !close, fmt::format("{} is #{:02x}{:02x}{:02x}, expected {}", where, p[0], p[1], p[2], wanted)};
+    return CommandResult::check(close,
+                                fmt::format("{} is #{:02x}{:02x}{:02x}, expected {}", where, p[0], p[1], p[2], wanted));
 }
 
 CommandResult expectMaterial(ScriptContext&, const std::vector<std::string>& args) {
     int want[3];
     if (args.size() != 2 || !parseHexColour(unquote(args[1]), want))
-        return {false, false, "expect material TARGET \"#rrggbb\""};
+        return CommandResult::error("expect material TARGET \"#rrggbb\"");
     std::string error;
     GameObject* target = resolveTarget(args[0], error);
-    if (!target) return {false, false, error};
+    if (!target) return CommandResult::error(error);
     auto* renderer = target->getComponent<MeshRenderer>();
-    if (!renderer) return {false, false, fmt::format("expect material: {} has no MeshRenderer", args[0])};
+    if (!renderer) return CommandResult::error(fmt::format("expect material: {} has no MeshRenderer", args[0]));
     const Color m = renderer->material.color, tint = renderer->material.tintColor;
     const Color c{m.r * tint.r, m.g * tint.g, m.b * tint.b, 1};
     const int got[3] = {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
                         static_cast<int>(std::lround(c.b * 255))};
     bool same = true;
     for (int i = 0; i < 3; ++i) same = same && std::abs(got[i] - want[i]) <= 1;
-    return {true, !same,
-            fmt::format("{} shows #{:02x}{:02x}{:02x}, expected {}", args[0], got[0], got[1], got[2], unquote(args[1]))};
+    return CommandResult::check(same, fmt::format("{} shows #{:02x}{:02x}{:02x}, expected {}", args[0], got[0], got[1],
+                                                  got[2], unquote(args[1])));
 }
 
-[[maybe_unused]] const bool kScreenshot = registerScriptCommand("screenshot", screenshot);
-[[maybe_unused]] const bool kPixel = registerScriptExpectation("pixel", 3, expectPixel);
-[[maybe_unused]] const bool kMaterial = registerScriptExpectation("material", 2, expectMaterial);
-[[maybe_unused]] const bool kPixelOf = registerScriptExpectation("pixelof", 5, expectPixelOf);
+[[maybe_unused]] const bool kScreenshot =
+    registerScriptCommand({"screenshot", "screenshot FILE", "saves the frame as PNG", 1, 1, screenshot});
+[[maybe_unused]] const bool kPixel =
+    registerScriptExpectation({"pixel", "expect pixel U V \"#rrggbb\"", "the frame's colour at U V", 3, expectPixel});
+[[maybe_unused]] const bool kMaterial = registerScriptExpectation(
+    {"material", "expect material TARGET \"#rrggbb\"", "the colour a renderer shows", 2, expectMaterial});
+[[maybe_unused]] const bool kPixelOf =
+    registerScriptExpectation({"pixelof", "expect pixelof TARGET X Y Z \"#rrggbb\"",
+                               "the frame's colour where a point of TARGET is drawn", 5, expectPixelOf});
 
 }  // namespace
 }  // namespace hb::engine

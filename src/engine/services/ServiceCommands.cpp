@@ -12,13 +12,9 @@ namespace hb::engine {
 
 namespace {
 
-std::string unquote(const std::string& s) {
-    return s.size() >= 2 && s.front() == '"' && s.back() == '"' ? s.substr(1, s.size() - 2) : s;
-}
-
 CommandResult lastIs(const std::vector<std::string>& list, const std::string& want, const char* what) {
     const std::string have = list.empty() ? std::string() : list.back();
-    return {true, have != want, fmt::format("last {} is \"{}\", expected \"{}\"", what, have, want)};
+    return CommandResult::check(have == want, fmt::format("last {} is \"{}\", expected \"{}\"", what, have, want));
 }
 
 CommandResult expectUrl(ScriptContext& ctx, const std::vector<std::string>& args) {
@@ -40,14 +36,17 @@ CommandResult expectShared(ScriptContext& ctx, const std::vector<std::string>& a
 }
 
 CommandResult online(ScriptContext& ctx, const std::vector<std::string>& args) {
-    if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) return {false, false, "usage: online on|off"};
+    if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) return CommandResult::error("usage: online on|off");
     ctx.world.setOnline(args[0] == "on");
-    return {};
+    return CommandResult::done();
 }
 
-[[maybe_unused]] const bool kOnline = registerScriptCommand("online", online);
-[[maybe_unused]] const bool kUrl = registerScriptExpectation("url", 1, expectUrl);
-[[maybe_unused]] const bool kShared = registerScriptExpectation("shared", 1, expectShared);
+[[maybe_unused]] const bool kOnline = registerScriptCommand(
+    {"online", "online on|off", "headless: whether the internet counts as reachable from now on", 1, 1, online});
+[[maybe_unused]] const bool kUrl =
+    registerScriptExpectation({"url", "expect url \"ADDRESS\"", "the last web address opened", 1, expectUrl});
+[[maybe_unused]] const bool kShared = registerScriptExpectation(
+    {"shared", "expect shared \"TEXT\"", "the last text given to the share call", 1, expectShared});
 
 }  // namespace
 }  // namespace hb::engine

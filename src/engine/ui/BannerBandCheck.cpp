@@ -66,7 +66,7 @@ CommandResult expectBannerClear(ScriptContext& ctx, const std::vector<std::strin
         bandHeight = std::max(bandHeight, r.h);
     }
     if (bottomBanners > 1)
-        return {true, true, fmt::format("{} bottom banners on screen at once: {}", bottomBanners, which)};
+        return CommandResult::failed(fmt::format("{} bottom banners on screen at once: {}", bottomBanners, which));
     const float bandTop = static_cast<float>(fh) - bandHeight;
     for (const ui::PlacedWidget& w : ui::placeWidgets(ctx.world, fw, fh)) {
         if (w.alpha <= 0.01f) continue;
@@ -76,13 +76,13 @@ CommandResult expectBannerClear(ScriptContext& ctx, const std::vector<std::strin
         const bool drawn = w.object->getComponent<Image>() || w.object->getComponent<Text>();
         if (!button && !(drawn && onDrivingScreen(w.object))) continue;
         if (meets(r, bandTop))
-            return {true, true,
-                    fmt::format("{} ({:.0f} {:.0f} {:.0f} {:.0f}) reaches into the banner band below y {:.0f}",
-                                w.object->path(), r.x, r.y, r.width, r.height, bandTop)};
+            return CommandResult::failed(
+                fmt::format("{} ({:.0f} {:.0f} {:.0f} {:.0f}) reaches into the banner band below y {:.0f}",
+                            w.object->path(), r.x, r.y, r.width, r.height, bandTop));
         for (const auto& [name, ad] : shown)
             if (overlaps(r, ad))
-                return {true, true, fmt::format("{} ({:.0f} {:.0f} {:.0f} {:.0f}) lies under the banner {}",
-                                                w.object->path(), r.x, r.y, r.width, r.height, name)};
+                return CommandResult::failed(fmt::format("{} ({:.0f} {:.0f} {:.0f} {:.0f}) lies under the banner {}",
+                                                         w.object->path(), r.x, r.y, r.width, r.height, name));
     }
     if (ui::DrivingControls::opacity() > 0) {
         const ui::DrivingLayout l = ui::DrivingLayout::of(fw, fh);
@@ -92,17 +92,20 @@ CommandResult expectBannerClear(ScriptContext& ctx, const std::vector<std::strin
             {"wheel", {l.wheelX - l.wheelRadius, l.wheelY - l.wheelRadius, 2 * l.wheelRadius, 2 * l.wheelRadius}}};
         for (const auto& [name, r] : controls) {
             if (meets(r, bandTop))
-                return {true, true, fmt::format("the driving control {} reaches into the banner band below y {:.0f}",
-                                                name, bandTop)};
+                return CommandResult::failed(
+                    fmt::format("the driving control {} reaches into the banner band below y {:.0f}", name, bandTop));
             for (const auto& [ad, rect] : shown)
                 if (overlaps(r, rect))
-                    return {true, true, fmt::format("the driving control {} lies under the banner {}", name, ad)};
+                    return CommandResult::failed(
+                        fmt::format("the driving control {} lies under the banner {}", name, ad));
         }
     }
-    return {};
+    return CommandResult::done();
 }
 
-[[maybe_unused]] const bool kBannerClear = registerScriptExpectation("bannerclear", 0, expectBannerClear);
+[[maybe_unused]] const bool kBannerClear =
+    registerScriptExpectation({"bannerclear", "expect bannerclear",
+                               "nothing a player needs lies in or under the banner band", 0, expectBannerClear});
 
 }  // namespace
 }  // namespace hb::engine

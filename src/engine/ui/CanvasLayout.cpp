@@ -17,34 +17,18 @@ CanvasFit fitCanvas(float referenceWidth, float referenceHeight, int frameWidth,
     return fit;
 }
 
-namespace {
-
-// The rectangle in y-up canvas units, with the canvas's fit.
-Rect upward(const GameObject& object, int fw, int fh, CanvasFit& fit) {
-    if (const auto* canvas = object.getComponent<Canvas>()) {
-        fit = fitCanvas(canvas->referenceResolution.x, canvas->referenceResolution.y, fw, fh);
-        return {0, 0, fit.width, fit.height};
-    }
-    Rect parent;
-    if (const GameObject* up = object.parent()) {
-        parent = upward(*up, fw, fh, fit);
-    } else {
-        fit = fitCanvas(1280, 720, fw, fh);
-        parent = {0, 0, fit.width, fit.height};
-    }
-    const auto* rt = object.getComponent<RectTransform>();
-    if (!rt) return parent;
-    Rect own = rt->rectIn({parent.width, parent.height});
-    own.x += parent.x;
-    own.y += parent.y;
-    return own;
-}
-
-}  // namespace
-
 Rect frameRect(const GameObject& object, int frameWidth, int frameHeight, float* scale) {
     CanvasFit fit;
-    Rect r = upward(object, frameWidth, frameHeight, fit);
+    Vec2 canvas;
+    // The canvas fitted to the frame: the layout walk is RectTransform's.
+    Rect r = layoutUpward(
+        object,
+        [&](const Canvas* c) {
+            const Vec2 reference = c ? c->referenceResolution : Vec2{1280, 720};
+            fit = fitCanvas(reference.x, reference.y, frameWidth, frameHeight);
+            return Vec2{fit.width, fit.height};
+        },
+        canvas);
     if (scale) *scale = fit.scale;
     return {r.x * fit.scale, (fit.height - r.y - r.height) * fit.scale, r.width * fit.scale,
             r.height * fit.scale};

@@ -29,63 +29,64 @@ namespace hb::engine {
 
 namespace {
 
-bool parseNumber(const std::string& s, float& out) { return parseScriptFloat(s, out); }
-
 CommandResult notUsable(const std::string& target) {
-    return {true, true, fmt::format("{} is not active or not interactable: a player cannot use it", target)};
+    return CommandResult::failed(fmt::format("{} is not active or not interactable: a player cannot use it", target));
 }
 
 CommandResult pick(ScriptContext&, const std::vector<std::string>& args) {
     float index = 0;
-    if (args.size() != 2 || !parseNumber(args[1], index) || index != std::floor(index))
-        return {false, false, "usage: pick TARGET INDEX"};
+    if (args.size() != 2 || !parseScriptFloat(args[1], index) || index != std::floor(index))
+        return CommandResult::error("usage: pick TARGET INDEX");
     std::string error;
     GameObject* o = resolveTarget(args[0], error);
-    if (!o) return {false, false, error};
+    if (!o) return CommandResult::error(error);
     auto* list = o->getComponent<Dropdown>();
-    if (!list) return {false, false, fmt::format("{} has no drop-down", args[0])};
+    if (!list) return CommandResult::error(fmt::format("{} has no drop-down", args[0]));
     if (!list->isUsable()) return notUsable(args[0]);
     // Compared before it becomes an int: 1e10 is a whole number, but no int holds it.
     if (index < 0 || index >= static_cast<float>(list->options.length()))
-        return {false, false, fmt::format("{} has no option {} ({} options)", args[0], args[1], list->options.length())};
+        return CommandResult::error(
+            fmt::format("{} has no option {} ({} options)", args[0], args[1], list->options.length()));
     const int i = static_cast<int>(index);
     list->press();
     list->select(i);
-    return {};
+    return CommandResult::done();
 }
 
 CommandResult slide(ScriptContext&, const std::vector<std::string>& args) {
     float v = 0;
-    if (args.size() != 2 || !parseNumber(args[1], v)) return {false, false, "usage: slide TARGET VALUE"};
+    if (args.size() != 2 || !parseScriptFloat(args[1], v)) return CommandResult::error("usage: slide TARGET VALUE");
     std::string error;
     GameObject* o = resolveTarget(args[0], error);
-    if (!o) return {false, false, error};
+    if (!o) return CommandResult::error(error);
     if (auto* s = o->getComponent<Slider>()) {
         if (!s->isUsable()) return notUsable(args[0]);
         s->slide(v);
-        return {};
+        return CommandResult::done();
     }
     if (auto* b = o->getComponent<Scrollbar>()) {
         if (!b->isUsable()) return notUsable(args[0]);
         b->slide(v);
-        return {};
+        return CommandResult::done();
     }
-    return {false, false, fmt::format("{} has no slider or scroll bar", args[0])};
+    return CommandResult::error(fmt::format("{} has no slider or scroll bar", args[0]));
 }
 
 CommandResult expectValue(ScriptContext&, const std::vector<std::string>& args) {
     float want = 0;
-    if (!parseNumber(args[1], want)) return {false, false, "usage: expect value TARGET NUMBER"};
+    if (!parseScriptFloat(args[1], want)) return CommandResult::error("usage: expect value TARGET NUMBER");
     std::string error;
     GameObject* o = resolveTarget(args[0], error);
-    if (!o) return {false, false, error};
+    if (!o) return CommandResult::error(error);
     float have = 0;
     if (auto* d = o->getComponent<Dropdown>()) have = static_cast<float>(d->value);
     else if (auto* s = o->getComponent<Slider>()) have = s->value;
     else if (auto* b = o->getComponent<Scrollbar>()) have = b->value;
     else if (auto* p = o->getComponent<PagedScrollView>()) have = static_cast<float>(p->currentPage());
-    else return {false, false, fmt::format("{} has no widget with a value", args[0])};
-    return {true, std::abs(have - want) > 1e-4f, fmt::format("value of {} is {}, expected {}", args[0], have, args[1])};
+    else
+        return CommandResult::error(fmt::format("{} has no widget with a value", args[0]));
+    return CommandResult::check(std::abs(have - want) <= 1e-4f,
+                                fmt::format("value of {} is {}, expected {}", args[0], have, args[1]));
 }
 
 // The rectangle of one of the driving controls by its name, false for no such control.
@@ -108,32 +109,38 @@ CommandResult where(ScriptContext& ctx, const std::vector<std::string>& args) {
     std::string name;
     if (args.size() == 2 && args[0] == "control") {
         if (!controlRect(args[1], fw, fh, r))
-            return {false, false, fmt::format("where control: no control \"{}\" (throttle, brake, handbrake, left, right, wheel)", args[1])};
+            return CommandResult::error(fmt::format(
+                "where control: no control \"{}\" (throttle, brake, handbrake, left, right, wheel)", args[1]));
         name = "control " + args[1];
     } else if (args.size() == 1) {
         std::string error;
         GameObject* o = resolveTarget(args[0], error);
-        if (!o) return {false, false, error};
+        if (!o) return CommandResult::error(error);
         bool placed = false;
         for (const auto& w : ui::placeWidgets(ctx.world, fw, fh))
             if (w.object == o) {
                 r = w.rect;
                 placed = true;
             }
-        if (!placed) return {true, true, fmt::format("{} is not on the screen", args[0])};
+        if (!placed) return CommandResult::failed(fmt::format("{} is not on the screen", args[0]));
         name = args[0];
     } else {
-        return {false, false, "usage: where TARGET | where control NAME"};
+        return CommandResult::error("usage: where TARGET | where control NAME");
     }
     if (ctx.out)
         *ctx.out << fmt::format("where {} {:.1f} {:.1f} {:.1f} {:.1f}", name, r.x, r.y, r.width, r.height) << std::endl;
-    return {};
+    return CommandResult::done();
 }
 
-[[maybe_unused]] const bool kPick = registerScriptCommand("pick", pick);
-[[maybe_unused]] const bool kSlide = registerScriptCommand("slide", slide);
-[[maybe_unused]] const bool kWhere = registerScriptCommand("where", where);
-[[maybe_unused]] const bool kValue = registerScriptExpectation("value", 2, expectValue);
+[[maybe_unused]] const bool kPick =
+    registerScriptCommand({"pick", "pick TARGET INDEX", "picks option INDEX of a drop-down", 2, 2, pick});
+[[maybe_unused]] const bool kSlide =
+    registerScriptCommand({"slide", "slide TARGET VALUE", "moves a slider or scroll bar to VALUE", 2, 2, slide});
+[[maybe_unused]] const bool kWhere =
+    registerScriptCommand({"where", "where TARGET | where control NAME",
+                           "prints the rectangle a widget or driving control is drawn in", 1, 2, where});
+[[maybe_unused]] const bool kValue = registerScriptExpectation(
+    {"value", "expect value TARGET NUMBER", "the value of a slider, scroll bar or drop-down", 2, expectValue});
 
 }  // namespace
 }  // namespace hb::engine

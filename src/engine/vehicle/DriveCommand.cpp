@@ -28,25 +28,15 @@ constexpr int kFrameLimit = 60 * 60 * 10;
 constexpr float kTakenOverThere = 2;
 
 CommandResult drive(ScriptContext& ctx, const std::vector<std::string>& args) {
-    CommandResult r;
-    if (args.empty() || args.size() > 2 || (args.size() == 2 && args[1] != "reverse")) {
-        r.ok = false;
-        r.message = "usage: drive TARGET [reverse]";
-        return r;
-    }
+    if (args.empty() || args.size() > 2 || (args.size() == 2 && args[1] != "reverse"))
+        return CommandResult::error("usage: drive TARGET [reverse]");
     std::string error;
     GameObject* target = resolveTarget(args[0], error);
-    if (!target) {
-        r.ok = false;
-        r.message = error;
-        return r;
-    }
+    if (!target) return CommandResult::error(error);
     VehicleController* vehicle = VehicleSettings::activePlayerVehicle.tryGet();
-    if (!vehicle) {
-        r.ok = false;
-        r.message = "drive: there is no current vehicle (VehicleSettings.activePlayerVehicle is empty)";
-        return r;
-    }
+    if (!vehicle)
+        return CommandResult::error(
+            "drive: there is no current vehicle (VehicleSettings.activePlayerVehicle is empty)");
     Ref<VehicleController> keep(vehicle);
     Ref<GameObject> goal(target);
     Vec3 where = target->transform.position();
@@ -56,14 +46,10 @@ CommandResult drive(ScriptContext& ctx, const std::vector<std::string>& args) {
     for (int frame = 0; frame < kFrameLimit && ctx.world.clock().time - start <= kTimeLimit; ++frame) {
         if (GameObject* g = goal.tryGet()) where = g->transform.position();
         VehicleController* v = keep.tryGet();
-        if (!v) {
-            r.failed = true;
-            r.message = fmt::format("drive {}: the vehicle was destroyed on the way", args[0]);
-            return r;
-        }
+        if (!v) return CommandResult::failed(fmt::format("drive {}: the vehicle was destroyed on the way", args[0]));
         if (pilot.drive(where)) {
             pilot.release();
-            return r;
+            return CommandResult::done();
         }
         // The game took the vehicle over (a bus stop freezes the bus and takes its controls):
         // no use waiting out the minute.
@@ -78,52 +64,44 @@ CommandResult drive(ScriptContext& ctx, const std::vector<std::string>& args) {
             if (off <= kTakenOverThere) {
                 Log::info(fmt::format("drive {}: the game took the vehicle over {:.2f} m from there ({})",
                                       args[0], off, why));
-                return r;
+                return CommandResult::done();
             }
-            r.failed = true;
-            r.message = fmt::format("drive {}: the game took the vehicle over {:.2f} m from there ({})",
-                                    args[0], off, why);
-            return r;
+            return CommandResult::failed(
+                fmt::format("drive {}: the game took the vehicle over {:.2f} m from there ({})", args[0], off, why));
         }
         ctx.runFrame();
     }
     VehicleController* v = keep.tryGet();
-    r.failed = true;
-    if (!v) {
-        r.message = fmt::format("drive {}: the vehicle was destroyed on the way", args[0]);
-        return r;
-    }
-    r.message = fmt::format("drive {}: not there after {} s: {:.2f} m away at {:.1f} km/h{}", args[0],
-                            kTimeLimit, pilot.distanceTo(where), v->speed,
-                            v->canControl ? "" : " (its canControl is off)");
+    if (!v) return CommandResult::failed(fmt::format("drive {}: the vehicle was destroyed on the way", args[0]));
+    CommandResult late = CommandResult::failed(
+        fmt::format("drive {}: not there after {} s: {:.2f} m away at {:.1f} km/h{}", args[0], kTimeLimit,
+                    pilot.distanceTo(where), v->speed, v->canControl ? "" : " (its canControl is off)"));
     pilot.release();
-    return r;
+    return late;
 }
 
 // `expect near TARGET TARGET2 METRES`: TARGET stands within METRES of TARGET2 on the ground
 // plane (heights differ: a vehicle's origin rides above the marker it parks on).
 CommandResult near(ScriptContext&, const std::vector<std::string>& args) {
-    CommandResult r;
     std::string error;
     GameObject* a = resolveTarget(args[0], error);
     GameObject* b = a ? resolveTarget(args[1], error) : nullptr;
     float limit = 0;
     const bool number = parseScriptFloat(args[2], limit) && limit >= 0;
-    if (!a || !b || !number) {
-        r.ok = false;
-        r.message = !number ? fmt::format("expect near: \"{}\" is not a distance in metres", args[2]) : error;
-        return r;
-    }
+    if (!a || !b || !number)
+        return CommandResult::error(!number ? fmt::format("expect near: \"{}\" is not a distance in metres", args[2])
+                                            : error);
     Vec3 d = a->transform.position() - b->transform.position();
     d.y = 0;
     const float dist = glm::length(d);
-    r.failed = !(dist <= limit);
-    r.message = fmt::format("{} is {:.3f} m from {}, expected at most {}", args[0], dist, args[1], args[2]);
-    return r;
+    return CommandResult::check(
+        dist <= limit, fmt::format("{} is {:.3f} m from {}, expected at most {}", args[0], dist, args[1], args[2]));
 }
 
-[[maybe_unused]] const bool kDrive = registerScriptCommand("drive", drive);
-[[maybe_unused]] const bool kNear = registerScriptExpectation("near", 3, near);
+[[maybe_unused]] const bool kDrive = registerScriptCommand(
+    {"drive", "drive TARGET [reverse]", "the autopilot drives the current vehicle to TARGET", 1, 2, drive});
+[[maybe_unused]] const bool kNear = registerScriptExpectation(
+    {"near", "expect near TARGET TARGET2 METRES", "TARGET within METRES of TARGET2 on the ground", 3, near});
 
 }  // namespace
 }  // namespace hb::engine

@@ -13,8 +13,6 @@ using engine::ads::Network;
 using engine::ads::Signal;
 
 AdSimulator* sim() { return engine::ads::simulator(); }
-// Releasing never starts the networks (a world being torn down may not have them).
-AdSimulator* existing() { return engine::ads::existingSimulator(); }
 
 bool initialized = false;
 engine::World* initializedIn = nullptr;
@@ -67,16 +65,15 @@ AdView::AdView(std::string placementId, AdSize size) : placementId_(std::move(pl
 AdView::~AdView() { Dispose(); }
 
 void AdView::Register(GameObject& owner) {
-    if (AdSimulator* s = sim(); s && id_) s->tieTo(id_, owner);
+    tieRecordTo(owner);
 }
 
 void AdView::LoadAd() {
-    if (AdSimulator* s = sim(); s && id_) s->load(id_);
+    loadRecord();
 }
 
 bool AdView::IsValid() const {
-    AdSimulator* s = sim();
-    return s && id_ && s->loaded(id_);
+    return recordLoaded();
 }
 
 bool AdView::Show(AdPosition position) {
@@ -101,8 +98,7 @@ bool AdView::Show(double x, double y) {
 }
 
 void AdView::Dispose() {
-    if (AdSimulator* s = existing(); s && id_) s->remove(id_);
-    id_ = 0;
+    releaseRecord();
 }
 
 // ---- interstitial ----
@@ -125,26 +121,23 @@ InterstitialAd::InterstitialAd(std::string placementId) : placementId_(std::move
 InterstitialAd::~InterstitialAd() { Dispose(); }
 
 void InterstitialAd::Register(GameObject& owner) {
-    if (AdSimulator* s = sim(); s && id_) s->tieTo(id_, owner);
+    tieRecordTo(owner);
 }
 
 void InterstitialAd::LoadAd() {
-    if (AdSimulator* s = sim(); s && id_) s->load(id_);
+    loadRecord();
 }
 
 bool InterstitialAd::IsValid() const {
-    AdSimulator* s = sim();
-    return s && id_ && s->loaded(id_);
+    return recordLoaded();
 }
 
 bool InterstitialAd::Show() {
-    AdSimulator* s = sim();
-    return s && id_ && s->show(id_);
+    return showRecord();
 }
 
 void InterstitialAd::Dispose() {
-    if (AdSimulator* s = existing(); s && id_) s->remove(id_);
-    id_ = 0;
+    releaseRecord();
 }
 
 // ---- rewarded video ----
@@ -169,26 +162,23 @@ RewardedVideoAd::RewardedVideoAd(std::string placementId) : placementId_(std::mo
 RewardedVideoAd::~RewardedVideoAd() { Dispose(); }
 
 void RewardedVideoAd::Register(GameObject& owner) {
-    if (AdSimulator* s = sim(); s && id_) s->tieTo(id_, owner);
+    tieRecordTo(owner);
 }
 
 void RewardedVideoAd::LoadAd() {
-    if (AdSimulator* s = sim(); s && id_) s->load(id_);
+    loadRecord();
 }
 
 bool RewardedVideoAd::IsValid() const {
-    AdSimulator* s = sim();
-    return s && id_ && s->loaded(id_);
+    return recordLoaded();
 }
 
 bool RewardedVideoAd::Show() {
-    AdSimulator* s = sim();
-    return s && id_ && s->show(id_);
+    return showRecord();
 }
 
 void RewardedVideoAd::Dispose() {
-    if (AdSimulator* s = existing(); s && id_) s->remove(id_);
-    id_ = 0;
+    releaseRecord();
 }
 
 }  // namespace hb::fbads

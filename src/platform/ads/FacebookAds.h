@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/ads/SimulatedAd.h"
+
 namespace hb {
 class GameObject;
 }
@@ -26,7 +28,7 @@ using ErrorCallback = std::function<void(const std::string& error)>;
 
 // Every ad object is tied to a scene object with Register(); the ad is released when it is
 // disposed, destroyed, or when that object goes.
-class AdView {
+class AdView : private hb::ads::SimulatedAd {
 public:
     AdView(std::string placementId, AdSize size);
     ~AdView();
@@ -51,10 +53,9 @@ public:
 private:
     std::string placementId_;
     AdSize size_;
-    int id_ = 0;
 };
 
-class InterstitialAd {
+class InterstitialAd : private hb::ads::SimulatedAd {
 public:
     explicit InterstitialAd(std::string placementId);
     ~InterstitialAd();
@@ -75,10 +76,9 @@ public:
 
 private:
     std::string placementId_;
-    int id_ = 0;
 };
 
-class RewardedVideoAd {
+class RewardedVideoAd : private hb::ads::SimulatedAd {
 public:
     explicit RewardedVideoAd(std::string placementId);
     ~RewardedVideoAd();
@@ -101,7 +101,6 @@ public:
 
 private:
     std::string placementId_;
-    int id_ = 0;
 };
 
 }  // namespace hb::fbads

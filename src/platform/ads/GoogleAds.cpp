@@ -12,8 +12,6 @@ using engine::ads::Network;
 using engine::ads::Signal;
 
 AdSimulator* sim() { return engine::ads::simulator(); }
-// Releasing never starts the networks (a world being torn down may not have them).
-AdSimulator* existing() { return engine::ads::existingSimulator(); }
 
 hb::ads::Anchor anchorOf(AdPosition p) {
     switch (p) {
@@ -62,25 +60,23 @@ BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
 BannerView::~BannerView() { Destroy(); }
 
 void BannerView::LoadAd(const AdRequest& request) {
-    if (AdSimulator* s = sim(); s && id_) s->load(id_, request.extras());
+    loadRecord(request.extras());
 }
 
 void BannerView::Show() {
-    if (AdSimulator* s = sim(); s && id_) s->setBannerVisible(id_, true);
+    showBannerRecord(true);
 }
 
 void BannerView::Hide() {
-    if (AdSimulator* s = sim(); s && id_) s->setBannerVisible(id_, false);
+    showBannerRecord(false);
 }
 
 void BannerView::Destroy() {
-    if (AdSimulator* s = existing(); s && id_) s->remove(id_);
-    id_ = 0;
+    releaseRecord();
 }
 
 bool BannerView::visible() const {
-    AdSimulator* s = sim();
-    return s && id_ && s->bannerOnScreen(id_);
+    return bannerRecordOnScreen();
 }
 
 // ---- interstitials ----
@@ -94,21 +90,19 @@ InterstitialAd::InterstitialAd(std::string adUnitId) : adUnitId_(std::move(adUni
 InterstitialAd::~InterstitialAd() { Destroy(); }
 
 void InterstitialAd::LoadAd(const AdRequest& request) {
-    if (AdSimulator* s = sim(); s && id_) s->load(id_, request.extras());
+    loadRecord(request.extras());
 }
 
 bool InterstitialAd::IsLoaded() const {
-    AdSimulator* s = sim();
-    return s && id_ && s->loaded(id_);
+    return recordLoaded();
 }
 
 void InterstitialAd::Show() {
-    if (AdSimulator* s = sim(); s && id_) s->show(id_);
+    showRecord();
 }
 
 void InterstitialAd::Destroy() {
-    if (AdSimulator* s = existing(); s && id_) s->remove(id_);
-    id_ = 0;
+    releaseRecord();
 }
 
 // ---- the shared rewarded video ----
@@ -158,12 +152,11 @@ void RewardBasedVideoAd::LoadAd(const AdRequest& request, const std::string& adU
 }
 
 bool RewardBasedVideoAd::IsLoaded() const {
-    AdSimulator* s = sim();
-    return s && id_ && s->loaded(id_);
+    return recordLoaded();
 }
 
 void RewardBasedVideoAd::Show() {
-    if (AdSimulator* s = sim(); s && id_) s->show(id_);
+    showRecord();
 }
 
 }  // namespace hb::gads

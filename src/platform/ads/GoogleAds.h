@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ads/SimulatedAd.h"
+
 namespace hb::gads {
 
 enum class AdPosition { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5, Center = 6 };
@@ -83,7 +85,7 @@ private:
     std::vector<Handler> handlers_;
 };
 
-class BannerView {
+class BannerView : private hb::ads::SimulatedAd {
 public:
     BannerView(std::string adUnitId, AdSize size, AdPosition position);
     ~BannerView();
@@ -109,10 +111,9 @@ private:
     std::string adUnitId_;
     AdSize size_;
     AdPosition position_;
-    int id_ = 0;
 };
 
-class InterstitialAd {
+class InterstitialAd : private hb::ads::SimulatedAd {
 public:
     explicit InterstitialAd(std::string adUnitId);
     ~InterstitialAd();
@@ -133,11 +134,10 @@ public:
 
 private:
     std::string adUnitId_;
-    int id_ = 0;
 };
 
 // The library's one shared rewarded video; a show that plays to the end pays a reward.
-class RewardBasedVideoAd {
+class RewardBasedVideoAd : private hb::ads::SimulatedAd {
 public:
     static RewardBasedVideoAd& Instance();
     RewardBasedVideoAd(const RewardBasedVideoAd&) = delete;
@@ -156,7 +156,6 @@ public:
 
 private:
     RewardBasedVideoAd() = default;
-    int id_ = 0;
     std::string adUnitId_;
 };
 

@@ -20,17 +20,18 @@ Rect RectTransform::rectIn(Vec2 parentSize) const {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-namespace {
-
-// The rectangle in y-up canvas units and the height of the canvas it lies on.
-Rect upwardRect(const GameObject& object, float& canvasHeight) {
+Rect layoutUpward(const GameObject& object, const std::function<Vec2(const Canvas*)>& canvasSize, Vec2& canvasOut) {
     if (const auto* canvas = object.getComponent<Canvas>()) {
-        canvasHeight = canvas->referenceResolution.y;
-        return {0, 0, canvas->referenceResolution.x, canvas->referenceResolution.y};
+        canvasOut = canvasSize(canvas);
+        return {0, 0, canvasOut.x, canvasOut.y};
     }
-    Rect parent{0, 0, 1280, 720};
-    canvasHeight = 720;
-    if (const GameObject* up = object.parent()) parent = upwardRect(*up, canvasHeight);
+    Rect parent;
+    if (const GameObject* up = object.parent()) {
+        parent = layoutUpward(*up, canvasSize, canvasOut);
+    } else {
+        canvasOut = canvasSize(nullptr);
+        parent = {0, 0, canvasOut.x, canvasOut.y};
+    }
     const auto* rt = object.getComponent<RectTransform>();
     if (!rt) return parent;
     Rect own = rt->rectIn({parent.width, parent.height});
@@ -39,12 +40,11 @@ Rect upwardRect(const GameObject& object, float& canvasHeight) {
     return own;
 }
 
-}  // namespace
-
 Rect canvasRect(const GameObject& object) {
-    float canvasHeight = 0;
-    Rect r = upwardRect(object, canvasHeight);
-    r.y = canvasHeight - r.y - r.height;
+    Vec2 canvas;
+    Rect r = layoutUpward(
+        object, [](const Canvas* c) { return c ? c->referenceResolution : Vec2{1280, 720}; }, canvas);
+    r.y = canvas.y - r.y - r.height;
     return r;
 }
 

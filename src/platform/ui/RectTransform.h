@@ -13,6 +13,8 @@
 //
 // A widget's rectangle for drawing comes from canvasRect(), in screen convention (top-left
 // origin, y down), so the drawing need not know any of this.
+#include <functional>
+
 #include "platform/Component.h"
 #include "platform/ui/Rect.h"
 
@@ -41,5 +43,12 @@ public:
 // canvas units. Objects without a RectTransform fill their parent; the walk stops at the
 // nearest Canvas, or at the scene root (taken as a 1280 x 720 canvas).
 Rect canvasRect(const GameObject& object);
+
+class Canvas;
+// The one walk up the widget tree that places a rectangle: `object`'s rectangle in y-up units
+// of the canvas above it, that canvas being `canvasSize(canvas)` wide and high (an object under
+// no canvas lies on a 1280x720 one, asked for as `canvasSize(nullptr)`). `canvasOut` gets the
+// canvas's size. canvasRect() asks for the reference resolution, drawing for the fitted frame.
+Rect layoutUpward(const GameObject& object, const std::function<Vec2(const Canvas*)>& canvasSize, Vec2& canvasOut);
 
 }  // namespace hb

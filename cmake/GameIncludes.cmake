@@ -1,0 +1,20 @@
+# Game code sees the engine only through src/platform: a file under a game folder that
+# includes an engine/ header fails the build, with one line per include naming file and line.
+# Run as `cmake -DSOURCE_DIR=... -P cmake/GameIncludes.cmake`.
+set(game_folders level missions menus carkit ads effects)
+set(faults "")
+foreach(folder ${game_folders})
+  file(GLOB_RECURSE files "${SOURCE_DIR}/src/${folder}/*.h" "${SOURCE_DIR}/src/${folder}/*.cpp")
+  foreach(path ${files})
+    file(STRINGS "${path}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]engine/")
+    foreach(line ${lines})
+      file(RELATIVE_PATH shown "${SOURCE_DIR}" "${path}")
+      string(STRIP "${line}" line)
+      list(APPEND faults "${shown}: ${line} (game code includes only platform/ headers)")
+    endforeach()
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n" text)
+  message(FATAL_ERROR "${text}")
+endif()
