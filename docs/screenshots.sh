@@ -12,6 +12,7 @@ if [ ! -x "$game" ] || { [ -x build/check/haulbay ] && [ build/check/haulbay -nt
 fi
 run() { HAULBAY_QUIET=1 "$game" --headless --prefs :memory: "$@" > /dev/null; }
 run --script docs/shots/menu.hbs
+run --script docs/shots/garage.hbs
 level_shot() {
   local file=$1; shift
   sed "s|docs/SHOT|docs/$file|" docs/shots/level.hbs > "${TMPDIR:-/tmp}/haulbay-shot.hbs"
@@ -19,6 +20,8 @@ level_shot() {
 }
 level_shot screenshot-gameplay.png --level 1 --vehicle 1
 run --level 6 --vehicle 1 --script docs/shots/bus.hbs
+run --script docs/shots/truck.hbs
+run --script docs/shots/boarding.hbs
 run --script docs/shots/results.hbs
 run --script docs/shots/template.hbs
 run --script docs/shots/cockpit.hbs

@@ -217,9 +217,10 @@ def bus_items(desc, here):
             if p.get("leaveAt"):
                 walker["myDropPoint"] = f"{here}/{stop_name(p['leaveAt'] - 1)}"
             extra = wire({"": {"manController": walker}})
-            if "color" in p:
-                extra.setdefault("overrides", {})["Body"] = {
-                    "components": {"MeshRenderer": {"material": {"color": p["color"]}}}}
+            # Each waiting passenger a different figure: builds and outfits change along the line.
+            figure = props.PASSENGER_MODELS[(3 * i + k) % len(props.PASSENGER_MODELS)]
+            if figure != props.PASSENGER_MODELS[0]:
+                extra.setdefault("overrides", {})["Body"] = {"components": {"MeshRenderer": {"model": figure}}}
             # On the kerb, clear of the coach's boarding points: they stay on after the first stop
             # and would count a passenger they brush past as the coach pulls in.
             items.append(instance(PREFABS["passenger"], passenger_name(i, k), beside(s, 5.2, -3.0 + 1.5 * k),

@@ -17,6 +17,9 @@ def marker(color, icon):
     return {"type": "MinimapMarker", "color": color, "icon": icon}
 
 
+BAY_MODEL = "models/world/truck_bay.glb"
+
+
 def truck_bay():
     """Marking with two triggers: the front one for the coach, the rear one for the trailer."""
     return obj("TruckBay", tag="ParkPlace", components=when("missions", {
@@ -24,7 +27,8 @@ def truck_bay():
         children=[
         obj("Marking", children=[
             shape("Lines", "baymarking", [0, 0.03, 0], [BAY_WIDTH, 1, BAY_LENGTH], "#ff0000", unlit=True),
-            shape("Board", "box", [0, 2.5, BAY_LENGTH / 2 + 1.0], [BAY_WIDTH, 1.2, 0.15], "#1f5fbf"),
+            obj("Board", position=[0, 2.5, BAY_LENGTH / 2 + 1.0], components=[
+                {"type": "MeshRenderer", "model": BAY_MODEL, "node": "Board", "material": {"color": "#ffffff"}}]),
             # High over the bay and small: it shows where the bay is without covering the truck in it.
             shape("Arrow", "arrow", [0, 8.0, 0], [1.0, 1.0, 1.6], "#ffd21a", unlit=True, rotation=[90, 0, 0]),
         ]),
@@ -34,6 +38,9 @@ def truck_bay():
         obj("Trigger2", position=[0, 1.0, -6.0],
             components=[box_collider([3.0, 2.0, 3.0], trigger=True)] + when(
                 "missions", {"type": "ParkingTrigger", "tNum": 2, "tManager": "~"})),
+        # The dock the bay is marked at: kerbs, the loading ramp and its posts.
+        obj("Dock", components=[{"type": "MeshRenderer", "model": BAY_MODEL, "node": "Dock",
+                                 "material": {"color": "#ffffff"}}]),
     ])
 
 
@@ -63,19 +70,26 @@ def shelter(side_x):
     return obj("Shelter", position=[side_x, 0, 0], children=[world.placed("models/world/bus_shelter.glb")])
 
 
-def passenger(color="#3f6fb0"):
-    """A walker: a capsule body and a head over a trigger capsule that the walk moves. It has
-    no rigid body of its own: the walkway points and seats it meets belong to the coach's body."""
+PASSENGER_MODELS = [f"models/people/passenger_{i:02d}.glb" for i in range(1, 7)]
+# The figure's clips by the walker's states: sitting down plays once before the seated loop.
+PASSENGER_STATES = [{"name": "walk", "loop": True}, {"name": "idle", "loop": True},
+                    {"name": "sit", "leadIn": "sitdown", "loop": True}]
+
+
+def passenger(model=PASSENGER_MODELS[0]):
+    """A walker: a rigged figure over a trigger capsule that the walk moves. It has no rigid
+    body of its own: the walkway points and seats it meets belong to the coach's body. The figure
+    (Body) stays upright while the walk leans the walker up the coach's step."""
     anim = systems.value("animator")
     walker = {"type": "manController", "myState": 0, "moveSpeed": 1.5, "direction": [0, 0, 1], "pointIndex": 0}
     if anim:
         walker["myAnim"] = "."
+    figure = [{"type": "MeshRenderer", "model": model, "material": {"color": "#ffffff"}}] + when(
+        "missions", {"type": "standUpright"})
     return obj("Passenger", tag="pick", components=[
         {"type": "CapsuleCollider", "radius": 0.25, "height": 1.7, "center": [0, 0.85, 0], "isTrigger": True},
-    ] + when("missions", *([{"type": anim}] if anim else []), walker), children=[
-        shape("Body", "capsule", [0, 0.75, 0], [0.5, 0.6, 0.4], color),
-        shape("Head", "sphere", [0, 1.6, 0], [0.3, 0.3, 0.3], "#e8bf9a"),
-    ])
+    ] + when("missions", *([{"type": anim, "states": PASSENGER_STATES, "defaultState": "idle"}] if anim else []),
+             walker), children=[obj("Body", components=figure)])
 
 
 def checkpoint(width):

@@ -36,6 +36,38 @@ def door_z(v):
     return v["length"] / 2 - 1.2
 
 
+def model_renderer(model, node=None, color="#ffffff"):
+    """A renderer drawing a committed model (or one node of it and the nodes under it)."""
+    c = {"type": "MeshRenderer", "model": model, "material": {"color": color}}
+    if node:
+        c["node"] = node
+    return c
+
+
+def coach_model(v):
+    return f"models/vehicles/coach_{v['name']}.glb"
+
+
+def truck_model(v):
+    return f"models/vehicles/truck_{v['name']}.glb"
+
+
+TRAILER_MODEL = "models/vehicles/trailer.glb"
+
+
+def wheel_node(name):
+    """The model's node of a prefab wheel: W0L is the front left, W1 the rear axle, W2 the last."""
+    axle, side = int(name[1]), name[2]
+    return "Wheel_" + ("F" if axle == 0 else "R") + side + ("2" if axle == 2 else "")
+
+
+def dressed(obj_, parts):
+    """Model parts as children of an object: (name, model, node) each, the bus's and the truck's."""
+    obj_["children"] = [obj(n, active=False if n == "Truck" else None, components=[model_renderer(m, node)])
+                        for n, m, node in parts]
+    return obj_
+
+
 def wheel(name, x, z, radius, spring, damper, roll=None):
     collider = {"type": "WheelCollider", "radius": radius, "mass": 40,
                 "suspensionDistance": SUSPENSION, "suspensionSpring": round(spring),
@@ -43,7 +75,7 @@ def wheel(name, x, z, radius, spring, damper, roll=None):
     if roll is not None:
         collider["rollInfluence"] = roll
     return obj(name, position=[x, radius + SUSPENSION - SAG + 0.02, z], components=[collider],
-        children=[shape("Tyre", "wheel", [0, 0, 0], [2 * radius] * 3, "#1e1e22")])
+        children=[obj("Tyre")])
 
 
 def wheel_set(axles, width, radius, mass, roll=None):
@@ -75,29 +107,34 @@ def seats(v):
             comps = [box_collider([0.45, 0.4, 0.6], center=[0, 1.3, 0], trigger=True)]
             if systems.on("missions"):
                 comps.append({"type": "pleaseSit", "seat": n})
-            out.append(obj(f"Seat{n:02d}", position=[x, FLOOR, z0 - row * spacing], components=comps,
-                           children=[shape("Cushion", "box", [0, 0.25, 0], [0.42, 0.5, 0.45], "#39414f")]))
+            # The seat itself is part of the coach's model.
+            out.append(obj(f"Seat{n:02d}", position=[x, FLOOR, z0 - row * spacing], components=comps))
             n += 1
     return out
 
 
 def body_model(v):
-    L, W, H, c, t = v["length"], v["width"], v["height"], v["color"], v["trim"]
-    side_h = H - BODY_BOTTOM
+    """The coach's body (Hull, which wears the garage's paint) and the truck's (TruckHull), one
+    shown by the level's kind; the lamp points stand where the models have their lamps."""
+    L, W = v["length"], v["width"]
     return [
-        shape("Hull", "box", [0, BODY_BOTTOM + side_h * 0.3, 0], [W, side_h * 0.6, L], c),
-        shape("Glass", "box", [0, BODY_BOTTOM + side_h * 0.78, -0.1], [W - 0.04, side_h * 0.36, L - 0.4], "#263445"),
-        shape("Roof", "box", [0, H - 0.05, 0], [W, 0.1, L], t),
-        shape("Stripe", "box", [0, BODY_BOTTOM + side_h * 0.45, 0], [W + 0.02, 0.18, L + 0.02], t),
-        shape("Windshield", "box", [0, BODY_BOTTOM + side_h * 0.62, L / 2], [W - 0.2, side_h * 0.6, 0.06], "#3a5470"),
-        shape("BumperFront", "box", [0, 0.85, L / 2 + 0.05], [W, 0.3, 0.2], "#2a2a2a"),
-        shape("BumperRear", "box", [0, 0.85, -L / 2 - 0.05], [W, 0.3, 0.2], "#2a2a2a"),
-        shape("HeadlightL", "box", [-W / 2 + 0.35, 1.15, L / 2 + 0.06], [0.4, 0.2, 0.05], "#fff6c0", unlit=True),
-        shape("HeadlightR", "box", [W / 2 - 0.35, 1.15, L / 2 + 0.06], [0.4, 0.2, 0.05], "#fff6c0", unlit=True),
-        shape("TaillightL", "box", [-W / 2 + 0.3, 1.2, -L / 2 - 0.06], [0.3, 0.25, 0.05], "#d01818", unlit=True),
-        shape("TaillightR", "box", [W / 2 - 0.3, 1.2, -L / 2 - 0.06], [0.3, 0.25, 0.05], "#d01818", unlit=True),
-        shape("Floor", "box", [0, FLOOR - 0.05, 0], [W - 0.1, 0.1, L - 0.2], "#4a4a4a"),
+        obj("Hull", components=[model_renderer(coach_model(v))]),
+        obj("TruckHull", active=False, components=[model_renderer(truck_model(v))]),
+        obj("HeadlightL", position=[-W / 2 + 0.35, 1.15, L / 2 + 0.06]),
+        obj("HeadlightR", position=[W / 2 - 0.35, 1.15, L / 2 + 0.06]),
+        obj("TaillightL", position=[-W / 2 + 0.3, 1.2, -L / 2 - 0.06]),
+        obj("TaillightR", position=[W / 2 - 0.3, 1.2, -L / 2 - 0.06]),
     ]
+
+
+def body_switch(v, wheels, levels):
+    """Shows the truck parts in the truck levels and the coach parts in the bus levels."""
+    if not systems.on("missions"):
+        return []
+    truck = ["./Body/TruckHull", "./Door/Truck"] + [f"./Wheels/{w['name']}/Tyre/Truck" for w in wheels]
+    bus = ["./Body/Hull", "./Door/Coach"] + [f"./Wheels/{w['name']}/Tyre/Coach" for w in wheels]
+    return [{"type": "BodyForLevel", "truckLevels": [i for i, d in enumerate(levels) if d.get("kind") == "truck"],
+             "truckParts": truck, "busParts": bus}]
 
 
 def paint(v):
@@ -190,6 +227,15 @@ def door_sensor(v):
         {"type": "activeTheFader", "fader": "ActionCamera/StopCanvas/AboardNote", "myTag": "pick"}])
 
 
+def crate(size, color=None):
+    """A crate of the cargo's size: the small crate for the tall pieces, the large for the wide;
+    scaled to the collider's box, so what is seen is what falls."""
+    small = size[1] >= size[0]
+    model, base = ("crate_small", [0.72, 1.1, 0.72]) if small else ("crate_large", [1.22, 0.9, 1.22])
+    renderer = model_renderer(f"models/cargo/{model}.glb", "Crate", color or "#ffffff")
+    return obj("Model", scale=[s / b for s, b in zip(size, base)], components=[renderer])
+
+
 def cargo_sets(v, levels):
     """One set per level, in level order; only the level's own set rides along."""
     sets = []
@@ -201,7 +247,7 @@ def cargo_sets(v, levels):
                               position=[c["at"][0], 0.1 + size[1] / 2, c["at"][1]],
                               components=[{"type": "Rigidbody", "mass": c.get("mass", 120), "angularDrag": 0.2},
                                           box_collider(size)] + ([{"type": "iamDown"}] if systems.on("missions") else []),
-                              children=[shape("Model", "box", [0, 0, 0], size, c.get("color", "#b07a3c"))]))
+                              children=[crate(size)]))
         sets.append(obj(f"Level{i + 1:02d}", active=False, children=pieces or None))
     return obj("CargoHolder", position=[0, v["height"], 0], children=sets,
                components=[{"type": "cargoManager"}] if systems.on("missions") else None)
@@ -249,6 +295,9 @@ def coach(v, levels):
         front = i < 2
         wheel_refs.append({"collider": f"./Wheels/{w['name']}", "model": f"./Wheels/{w['name']}/Tyre",
                            "steer": front, "power": not front, "handbrake": not front})
+    for w in wheels:
+        node = wheel_node(w["name"])
+        dressed(w["children"][0], [("Coach", coach_model(v), node), ("Truck", truck_model(v), node)])
     dz = door_z(v)
     cam_at = [W / 2 + 6.5, 3.4, L / 2 + 3.5]
     root = obj(v["name"], tag="Player", components=[
@@ -258,7 +307,7 @@ def coach(v, levels):
         {"type": "VehicleController", "topSpeed": v["topSpeed"], "maxReverseSpeed": v["maxReverseSpeed"],
          "power": v["power"], "handling": v["handling"], "brakeTorque": v["brakeTorque"],
          "handbrakeTorque": v["handbrakeTorque"], "wheels": wheel_refs},
-    ] + crash_counter() + mission_parts(v), children=[
+    ] + crash_counter() + mission_parts(v) + body_switch(v, wheels, levels), children=[
         obj("Body", components=paint(v), children=[obj("Seats", children=seats(v))] + body_model(v) + [door_sensor(v)]),
         obj("Wheels", children=wheels),
         obj("Hitch", tag="Joint_01", position=[0, 0.9, -L / 2 - HITCH_GAP],
@@ -266,7 +315,8 @@ def coach(v, levels):
             children=[shape("TowBar", "box", [0, 0, 0.15], [0.18, 0.18, 0.5], "#30343a")]),
         obj("Door", position=[W / 2 + 0.02, FLOOR + 1.0, dz],
             components=[{"type": systems.value("animator")}] if systems.value("animator") else None,
-            children=[shape("Panel", "box", [0, 0, 0], [0.06, 2.0, 1.1], "#1c2a38")]),
+            children=[obj("Coach", components=[model_renderer(coach_model(v), "Door")]),
+                      obj("Truck", components=[model_renderer(truck_model(v), "Door")])]),
         way_points(v),
         obj("ActionCamera", active=False, position=cam_at,
             rotation=look_angles(cam_at, [W / 2, 1.3, dz - 1.0]),
@@ -286,6 +336,8 @@ def trailer(levels=None):
     mass = 3500
     # The front rests on the coupling (held in place by the joint until a coach couples).
     wheels = wheel_set([-2.4, -3.5], W, r, mass * 0.7)
+    for w in wheels:
+        w["children"][0]["components"] = [model_renderer(TRAILER_MODEL, wheel_node(w["name"]))]
     nose = [0, 0.9, L / 2 + COUPLING_AHEAD]
     # A deep, wide coupling trigger: the coach's hitch reaches it a few metres before the bodies
     # would touch, whichever coach backs up, and stays inside it while towing round corners.
@@ -302,10 +354,5 @@ def trailer(levels=None):
         obj("Coupling", position=coupling_at, components=[box_collider([2.4, 1.2, COUPLING_DEPTH], trigger=True)] + (
             [{"type": "EuroTruckJoint", "_ConfigurableJoint": "~", "trailer": "~"}] if systems.on("missions") else [])),
         obj("Wheels", children=wheels),
-        shape("Deck", "box", [0, 1.1, 0], [W, 0.2, L], "#3b3f45"),
-        shape("Box", "box", [0, 2.3, 0], [W, 2.2, L], "#c9ccd1"),
-        shape("Band", "box", [0, 1.6, 0], [W + 0.02, 0.3, L + 0.02], "#d9412b"),
-        shape("KingPin", "box", [0, 0.95, L / 2 + 0.3], [0.3, 0.3, 0.6], "#30343a"),
-        shape("LegL", "box", [-0.9, 0.5, L / 2 - 1.5], [0.15, 0.9, 0.15], "#555a60"),
-        shape("LegR", "box", [0.9, 0.5, L / 2 - 1.5], [0.15, 0.9, 0.15], "#555a60"),
+        obj("Model", components=[model_renderer(TRAILER_MODEL)]),
     ])
