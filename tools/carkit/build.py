@@ -9,25 +9,14 @@ to the menus.
 import json
 import sys
 from pathlib import Path
+import os
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from scene_objects import obj  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 SCENE = ROOT / "assets" / "scenes" / "carKit.json"
 
 
-def obj(name, position=None, rotation=None, scale=None, components=None, children=None, **extra):
-    o = {"name": name}
-    o.update(extra)
-    if position is not None:
-        o["position"] = position
-    if rotation is not None:
-        o["rotation"] = rotation
-    if scale is not None:
-        o["scale"] = scale
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
 
 
 def shape(name, mesh, position, scale, colour, rotation=None, **material):

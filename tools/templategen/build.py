@@ -16,6 +16,8 @@ import copy
 import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from scene_objects import obj  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LEVEL_COUNT = 10
@@ -35,20 +37,6 @@ class Refused(Exception):
 
 # ---- scene pieces -----------------------------------------------------------------------------
 
-def obj(name, position=None, rotation=None, scale=None, components=None, children=None, **extra):
-    o = {"name": name}
-    o.update(extra)
-    if position is not None:
-        o["position"] = position
-    if rotation is not None:
-        o["rotation"] = rotation
-    if scale is not None:
-        o["scale"] = scale
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
 
 
 def look(mesh, colour, scale, position=None, name="Model", unlit=False, rotation=None):
