@@ -10,8 +10,10 @@ import json
 import sys
 from pathlib import Path
 import os
+sys.dont_write_bytecode = True  # the check runs in the source tree; leave it clean
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_objects import obj  # noqa: E402
+from scenes.objects import call, mesh_renderer, model_renderer, obj  # noqa: E402
+from scenes.widgets import TOP_RIGHT, at, button, fill, image  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 SCENE = ROOT / "assets" / "scenes" / "carKit.json"
@@ -20,16 +22,14 @@ SCENE = ROOT / "assets" / "scenes" / "carKit.json"
 
 
 def shape(name, mesh, position, scale, colour, rotation=None, **material):
-    mat = {"color": colour}
-    mat.update(material)
-    return obj(name, position, rotation, scale, [{"type": "MeshRenderer", "mesh": mesh, "material": mat}])
+    return obj(name, position, rotation, scale, [mesh_renderer(mesh, colour, **material)])
 
 
 def solid(name, position, size, colour, rotation=None, tag="env"):
     """Scenery the car can hit: a box collider with its look."""
     return obj(name, position, rotation, size, [
         {"type": "BoxCollider", "size": [1, 1, 1]},
-        {"type": "MeshRenderer", "mesh": "box", "material": {"color": colour}}], tag=tag)
+        mesh_renderer("box", colour)], tag=tag)
 
 
 CAR_MODEL = "models/carkit/carkit_car.glb"
@@ -37,7 +37,7 @@ CAR_MODEL = "models/carkit/carkit_car.glb"
 
 def part(name, node, position=None, rotation=None, **extra):
     """An object drawing one node of the car's model; it stands where the node is."""
-    return obj(name, position, rotation, components=[{"type": "MeshRenderer", "model": CAR_MODEL, "node": node}], **extra)
+    return obj(name, position, rotation, components=[model_renderer(CAR_MODEL, node)], **extra)
 
 
 WHEELS = [("FL", -0.82, 1.32), ("FR", 0.82, 1.32), ("RL", -0.82, -1.28), ("RR", 0.82, -1.28)]
@@ -61,14 +61,13 @@ def wheel_model(key, x, z):
 def brake_light(name, node, x):
     """A brake lamp of the model: the car writes its tint, full while braking, half when not."""
     return obj(name, [x, 0.9, -2.16], components=[
-        {"type": "MeshRenderer", "model": CAR_MODEL, "node": node,
-         "material": {"color": "#ffffff", "tintColor": "#ff2010"}}])
+        model_renderer(CAR_MODEL, node, material={"color": "#ffffff", "tintColor": "#ff2010"})])
 
 
 def head_lamp(name, node, x):
     """A head lamp of the model with its beam on the road ahead, switched with Q."""
     return obj(name, [x, 0.72, 2.03], components=[
-        {"type": "MeshRenderer", "model": CAR_MODEL, "node": node}], children=[
+        model_renderer(CAR_MODEL, node)], children=[
         obj("Beam", [0, 0, 0.05], [10, 0, 0], components=[
             {"type": "Light", "lightType": 0, "color": "#fff2d6", "intensity": 2.5, "range": 35, "spotAngle": 55,
              "shadows": False},
@@ -174,7 +173,7 @@ def test_ground():
     cones = [obj(f"Cone{i}", [-6 + 3 * (i % 5), 0.35, 10 + 12 * (i // 5)], scale=[0.5, 0.7, 0.5], tag="env", components=[
                  {"type": "Rigidbody", "mass": 4},
                  {"type": "BoxCollider", "size": [0.8, 1, 0.8]},
-                 {"type": "MeshRenderer", "mesh": "cone", "material": {"color": "#ff8a1f"}}])
+                 mesh_renderer("cone", "#ff8a1f")])
              for i in range(10)]
     walls = [solid("WallNorth", [0, 1.5, 120], [240, 3, 1], "#9a9a94"),
              solid("WallSouth", [0, 1.5, -120], [240, 3, 1], "#9a9a94"),
@@ -188,28 +187,17 @@ def test_ground():
             # The wheels roll on the asphalt's own top, so skid marks lie on it and not under it.
             obj("Track", [0, 0.01, 0], scale=[10, 0.02, 200], tag="env", components=[
                 {"type": "BoxCollider", "size": [1, 1, 1]},
-                {"type": "MeshRenderer", "mesh": "box", "material": {"color": "#4a4c52", "pattern": "road"}}])] + cones + walls
+                mesh_renderer("box", "#4a4c52", pattern="road")])] + cones + walls
 
 
 def menu_canvas():
     """A way back from the kit: the button switches on ToTitle, which opens the title screen
     (scene 1), and the title screen goes on to the main menu."""
-    def rect(anchor, pos, size, stretch=False):
-        return {"type": "RectTransform", "anchorMin": [0, 0] if stretch else anchor,
-                "anchorMax": [1, 1] if stretch else anchor, "pivot": [0.5, 0.5],
-                "anchoredPosition": pos, "sizeDelta": size}
-    button = obj("MenuButton", components=[
-        rect([1, 1], [-100, -40], [160, 50]), {"type": "Image", "color": "#e0e0e0"},
-        {"type": "Button", "onClick": [{"target": "SettingController", "op": "PlayOnButtonPress"},
-                                       {"target": "Canvas/ToTitle", "op": "setActive", "arg": True}]}],
-        children=[obj("Text", components=[rect([0, 0], [0, 0], [0, 0], stretch=True),
-                                          {"type": "Text", "text": "Menu", "fontSize": 24, "color": "#1a1a1a",
-                                           "alignment": 3}])])
-    to_title = obj("ToTitle", active=False, components=[
-        rect([0, 0], [0, 0], [0, 0], stretch=True), {"type": "Image", "color": "#000000"},
-        {"type": "SceenChange"}])
+    menu = button("MenuButton", "Menu", at(-100, -40, 160, 50, TOP_RIGHT), [
+        call("SettingController", "PlayOnButtonPress"), call("Canvas/ToTitle", "setActive", True)])
+    to_title = image("ToTitle", fill(), "#000000", extra=[{"type": "SceenChange"}], active=False)
     return obj("Canvas", components=[{"type": "Canvas", "referenceResolution": [1280, 720]}],
-               children=[button, to_title])
+               children=[menu, to_title])
 
 
 def scene():

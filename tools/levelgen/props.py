@@ -1,5 +1,6 @@
 """Level props: the truck bay, the bus stop, passengers, checkpoints, chevrons and markers."""
 from shapes import obj, shape, renderer, box_collider, look_angles
+from scenes.objects import model_renderer
 import systems
 import world
 
@@ -28,7 +29,7 @@ def truck_bay():
         obj("Marking", children=[
             shape("Lines", "baymarking", [0, 0.03, 0], [BAY_WIDTH, 1, BAY_LENGTH], "#ff0000", unlit=True),
             obj("Board", position=[0, 2.5, BAY_LENGTH / 2 + 1.0], components=[
-                {"type": "MeshRenderer", "model": BAY_MODEL, "node": "Board", "material": {"color": "#ffffff"}}]),
+                model_renderer(BAY_MODEL, "Board", material={"color": "#ffffff"})]),
             # High over the bay and small: it shows where the bay is without covering the truck in it.
             shape("Arrow", "arrow", [0, 8.0, 0], [1.0, 1.0, 1.6], "#ffd21a", unlit=True, rotation=[90, 0, 0]),
         ]),
@@ -39,8 +40,7 @@ def truck_bay():
             components=[box_collider([3.0, 2.0, 3.0], trigger=True)] + when(
                 "missions", {"type": "ParkingTrigger", "tNum": 2, "tManager": "~"})),
         # The dock the bay is marked at: kerbs, the loading ramp and its posts.
-        obj("Dock", components=[{"type": "MeshRenderer", "model": BAY_MODEL, "node": "Dock",
-                                 "material": {"color": "#ffffff"}}]),
+        obj("Dock", components=[model_renderer(BAY_MODEL, "Dock", material={"color": "#ffffff"})]),
     ])
 
 
@@ -84,7 +84,7 @@ def passenger(model=PASSENGER_MODELS[0]):
     walker = {"type": "manController", "myState": 0, "moveSpeed": 1.5, "direction": [0, 0, 1], "pointIndex": 0}
     if anim:
         walker["myAnim"] = "."
-    figure = [{"type": "MeshRenderer", "model": model, "material": {"color": "#ffffff"}}] + when(
+    figure = [model_renderer(model, material={"color": "#ffffff"})] + when(
         "missions", {"type": "standUpright"})
     return obj("Passenger", tag="pick", components=[
         {"type": "CapsuleCollider", "radius": 0.25, "height": 1.7, "center": [0, 0.85, 0], "isTrigger": True},

@@ -1,41 +1,21 @@
 """Small builders for scene-file objects: named objects, greybox shapes, poses on the ground."""
 import math
+import os
+import sys
 
-
-def r3(v):
-    """Rounds a vector so the generated files stay short and stable."""
-    return [round(float(x), 3) + 0.0 for x in v]
-
-
-def obj(name, position=None, rotation=None, scale=None, tag=None, active=None,
-        components=None, children=None):
-    o = {"name": name}
-    if tag is not None:
-        o["tag"] = tag
-    if active is not None:
-        o["active"] = active
-    if position is not None and any(position):
-        o["position"] = r3(position)
-    if rotation is not None and any(rotation):
-        o["rotation"] = r3(rotation)
-    if scale is not None and list(scale) != [1, 1, 1]:
-        o["scale"] = r3(scale)
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from scenes.objects import mesh_renderer, placed as obj, r3  # noqa: E402,F401  (obj, r3: for the level modules)
 
 
 def renderer(mesh, color, unlit=False, pattern=None, shadows=True, tint=None):
-    m = {"color": color}
+    material = {}
     if tint is not None:
-        m["tintColor"] = tint
+        material["tintColor"] = tint
     if unlit:
-        m["unlit"] = True
+        material["unlit"] = True
     if pattern:
-        m["pattern"] = pattern
-    c = {"type": "MeshRenderer", "mesh": mesh, "material": m}
+        material["pattern"] = pattern
+    c = mesh_renderer(mesh, color, **material)
     if not shadows:
         c["castShadows"] = False
     return c

@@ -1,50 +1,38 @@
 """The gameplay screen on a 1280 x 720 canvas: driving controls, clock, countdown, the result
 panels with their buttons, the cover shown until the coach is placed, and the loading screens."""
 from shapes import obj
+from scenes import widgets
+from scenes.objects import call  # noqa: F401  (the screen's buttons and the vehicles' relays)
+from scenes.widgets import CENTER
 
-CENTER = [0.5, 0.5]
 
-
-def rect(pos=(0, 0), size=(100, 100), anchor=CENTER, stretch=False, pivot=None):
+def rect(pos=(0, 0), size=(100, 100), anchor=CENTER, stretch=False):
+    """The driving screen's rectangles leave the pivot at the centre; a stretched one covers
+    its parent with no offset."""
     if stretch:
-        return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-    r = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
-         "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    if pivot:
-        r["pivot"] = list(pivot)
-    return r
+        return widgets.rect(widgets.BOTTOM_LEFT, None, [0, 0], anchor_max=widgets.TOP_RIGHT)
+    return widgets.rect(anchor, pos, size)
 
 
 def label(name, text, pos=(0, 0), size=(600, 60), font=32, color="#ffffff", anchor=CENTER, active=None,
           align=3):
     return obj(name, active=active, components=[
         rect(pos, size, anchor),
-        {"type": "Text", "text": text, "fontSize": font, "color": color, "alignment": align}])
+        widgets.text_component(text, font, color, align)])
 
 
 def image(name, color, pos=(0, 0), size=(100, 100), anchor=CENTER, stretch=False, active=None, extra=None,
           children=None, sprite=None):
-    img = {"type": "Image", "color": color}
-    if sprite:
-        img["sprite"] = sprite
+    img = widgets.image_component(color, sprite or None)
     return obj(name, active=active, components=[rect(pos, size, anchor, stretch), img] + (extra or []),
                children=children)
 
 
 def button(name, text, pos, size=(260, 70), on_click=None, anchor=CENTER, color="#2f6fd0", active=None,
            extra=None, font=28, sprite=None):
-    b = {"type": "Button"}
-    if on_click:
-        b["onClick"] = on_click
+    b = widgets.button_component(on_click)
     return image(name, color, pos, size, anchor, active=active, extra=[b] + (extra or []), sprite=sprite,
                  children=[label("Label", text, (0, 0), size, font=font)])
-
-
-def call(target, op, arg=None):
-    c = {"target": target, "op": op}
-    if arg is not None:
-        c["arg"] = arg
-    return c
 
 
 def panel(name, title, children, color="#000000b4", extra=None):

@@ -6,6 +6,7 @@ child, and the action camera that shows the door at a stop is child number 5.
 import math
 
 from shapes import obj, shape, renderer, box_collider, look_angles, r3
+from scenes import objects
 import systems
 import ui
 
@@ -38,7 +39,7 @@ def door_z(v):
 
 def model_renderer(model, node=None, color="#ffffff"):
     """A renderer drawing a committed model (or one node of it and the nodes under it)."""
-    c = {"type": "MeshRenderer", "model": model, "material": {"color": color}}
+    c = objects.model_renderer(model, material={"color": color})
     if node:
         c["node"] = node
     return c

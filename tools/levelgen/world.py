@@ -10,6 +10,7 @@ import os
 import struct
 
 from shapes import obj, r3
+from scenes.objects import model_renderer
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE_ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
@@ -83,14 +84,12 @@ def extents(file):
 
 
 def renderer(file, tint=None, decal=False, shadows=True):
-    c = {"type": "MeshRenderer", "model": file}
     mat = {}
     if tint:
         mat["color"] = tint
     if decal:
         mat["decal"] = True
-    if mat:
-        c["material"] = mat
+    c = model_renderer(file, **({"material": mat} if mat else {}))
     if not shadows:
         c["castShadows"] = False
     return c

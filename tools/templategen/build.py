@@ -16,8 +16,10 @@ import copy
 import json
 import os
 import sys
+sys.dont_write_bytecode = True  # the check runs in the source tree; leave it clean
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scene_objects import obj  # noqa: E402
+from scenes.objects import call, mesh_renderer, model_renderer, obj  # noqa: E402
+from scenes.widgets import button_component, image_component, rect, text_component  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LEVEL_COUNT = 10
@@ -40,10 +42,7 @@ class Refused(Exception):
 
 
 def look(mesh, colour, scale, position=None, name="Model", unlit=False, rotation=None):
-    mat = {"color": colour}
-    if unlit:
-        mat["unlit"] = True
-    return obj(name, position, rotation, scale, [{"type": "MeshRenderer", "mesh": mesh, "material": mat}])
+    return obj(name, position, rotation, scale, [mesh_renderer(mesh, colour, **({"unlit": True} if unlit else {}))])
 
 
 def marker(colour, icon):
@@ -63,7 +62,7 @@ PROP_MODELS = {
 
 
 def model_look(model, position=None, scale=None, name="Model", rotation=None):
-    return obj(name, position, rotation, scale, [{"type": "MeshRenderer", "model": model}])
+    return obj(name, position, rotation, scale, [model_renderer(model)])
 
 
 def prop(p):
@@ -280,18 +279,13 @@ def check_level(desc, index, where):
 
 # ---- the screen ---------------------------------------------------------------------------------
 
-def rect(anchor, pos, size):
-    return {"type": "RectTransform", "anchorMin": anchor, "anchorMax": anchor, "anchoredPosition": pos, "sizeDelta": size}
-
-
 def label(name, text, anchor, pos, size, font=26, colour="#ffffff"):
-    return obj(name, components=[rect(anchor, pos, size),
-                                 {"type": "Text", "text": text, "fontSize": font, "color": colour, "alignment": 3}])
+    return obj(name, components=[rect(anchor, pos, size), text_component(text, font, colour)])
 
 
 def button(name, text, pos, size, op, colour="#30343a", anchor=(1, 0), children=()):
-    return obj(name, components=[rect(list(anchor), pos, size), {"type": "Image", "color": colour},
-                                 {"type": "Button", "onClick": [{"target": "/SoldierControls", "op": op}]}],
+    return obj(name, components=[rect(anchor, pos, size), image_component(colour),
+                                 button_component([call("/SoldierControls", op)])],
                children=[label("Label", text, [0.5, 0.5], [0, 0], size, 24)] + list(children))
 
 
@@ -314,11 +308,11 @@ def hud():
         button("CrouchButton", "Crouch", [-120, 290], [140, 60], "Crouch"),
         button("RunButton", "Run", [-120, 360], [140, 60], "Run"),
         button("AimButton", "Aim", [-460, 270], [140, 70], "Aim"),
-        obj("Radar", components=[rect([0, 1], [130, -230], [200, 200]), {"type": "Image", "color": "#10182280"},
+        obj("Radar", components=[rect([0, 1], [130, -230], [200, 200]), image_component("#10182280"),
                                  {"type": "Minimap", "size": 120, "compass": "/Canvas/GamePlayPanel/Radar/Compass",
                                   "markerItem": "/Canvas/GamePlayPanel/Radar/MMButtonItem"}], children=[
             obj("Compass", components=[rect([0.5, 0.5], [80, 80], [24, 24]), {"type": "MinimapCompass"}]),
-            obj("MMButtonItem", active=False, components=[rect([0.5, 0.5], [0, 0], [12, 12]), {"type": "Image", "color": TASK_COLOUR}])]),
+            obj("MMButtonItem", active=False, components=[rect([0.5, 0.5], [0, 0], [12, 12]), image_component(TASK_COLOUR)])]),
     ]
 
 
