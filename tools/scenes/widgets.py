@@ -5,7 +5,7 @@ A widget's place is a rectangle: `at(x, y, w, h, anchor)` puts a w x h box with 
 x, y points from the anchor (a point of the parent, (0, 0) bottom left to (1, 1) top right);
 `fill()` covers the whole parent. The menus' rectangles state their pivot; the driving and
 template screens' leave it at the centre by saying nothing (`rect` with no pivot)."""
-from .objects import obj
+from .objects import call, obj
 
 CENTER = (0.5, 0.5)
 TOP, BOTTOM, LEFT, RIGHT = (0.5, 1), (0.5, 0), (0, 0.5), (1, 0.5)
@@ -93,3 +93,22 @@ def button(name, caption, where, on_click, color=BUTTON, font=24, ink=INK, extra
 
 def _active(active):
     return {} if active is None else {"active": active}
+
+
+def canvas(name, children, extra=()):
+    """The screen's root: a 1280 x 720 canvas scaled to the window."""
+    return obj(name, components=[{"type": "Canvas", "referenceResolution": [1280, 720]}] + list(extra),
+               children=children)
+
+
+def click(*calls):
+    """A menu button's calls: the click sound first (the scene's SettingController), then its own."""
+    return [call("SettingController", "PlayOnButtonPress"), *calls]
+
+
+def show(path):
+    return call(path, "setActive", True)
+
+
+def hide(path):
+    return call(path, "setActive", False)
