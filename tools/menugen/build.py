@@ -44,7 +44,7 @@ def main():
     stale = []
     for file, module in SCENES.items():
         path = os.path.join(os.path.normpath(args.assets), "scenes", file)
-        made = text(module.scene())
+        made = text(module.scene(os.path.normpath(args.assets)))
         try:
             with open(path, encoding="utf-8") as f:
                 same = f.read() == made

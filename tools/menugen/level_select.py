@@ -28,7 +28,7 @@ from scenes.widgets import (
 )
 
 
-def scene():
+def scene(assets):
     return {
         "name": "levelSelect",
         "objects": [

@@ -65,9 +65,9 @@ def button_component(on_click=None):
     return c
 
 
-def label(name, text, where, font=24, color=WHITE, extra=(), active=None):
+def label(name, text, where, font=24, color=WHITE, extra=(), active=None, align=CENTRED):
     """A line (or a wrapped paragraph) of text."""
-    return obj(name, components=[where, text_component(text, font, color)] + list(extra),
+    return obj(name, components=[where, text_component(text, font, color, align)] + list(extra),
                **_active(active))
 
 
@@ -89,6 +89,14 @@ def button(name, caption, where, on_click, color=BUTTON, font=24, ink=INK, extra
     kids = [] if caption is None else [obj(caption_name, components=[fill(), text_component(caption, font, ink)])]
     return image(name, where, color, extra=[button_component(on_click)] + list(extra),
                  children=kids + list(children) or None, active=active)
+
+
+def dropdown(name, where, options, on_change, color="#eceff1", font=24, ink=INK):
+    """A drop-down list: its caption (the chosen option, the first until the game sets it) fills
+    it, and `on_change` runs when the player picks another."""
+    return image(name, where, color, extra=[
+        {"type": "Dropdown", "options": list(options), "captionText": "./Label", "onValueChanged": on_change}],
+        children=[obj("Label", components=[fill(), text_component(options[0], font, ink)])])
 
 
 def _active(active):
