@@ -27,3 +27,9 @@ def loading_screen(name, scene_index, text="Loading..."):
         children=[label("Text", text, at(0, 40, 600, 60), 40),
                   image("BarBack", at(0, -40, 640, 28), "#37474f"),
                   image("Bar", at(0, -40, 640, 28), "#f0a030", fill_amount=0)])
+
+
+def readout(name, caption, where):
+    """A shaded box with a golden caption and a value the scene writes (the cash, the price)."""
+    return image(name, where, "#00000080", children=[
+        label("Caption", caption, at(-70, 0, 120, 50), 24, "#ffd54f"), label(caption, "0", at(60, 0, 160, 50), 28)])

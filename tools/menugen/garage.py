@@ -7,7 +7,7 @@ import os
 from scenes.objects import call, mesh_renderer, model_renderer, obj
 from scenes.widgets import (BOTTOM, BOTTOM_LEFT, LEFT, RIGHT, TOP, TOP_LEFT, TOP_RIGHT, at, button, canvas, click,
                             fill, group, image, label)
-from common import camera, loading_screen, modal
+from common import camera, loading_screen, modal, readout
 
 PRICE_STEP = 1500   # each coach costs this much more than the one before; the first is free
 SHADE = "#00000080"
@@ -53,12 +53,6 @@ def garage_manager(coaches):
                   "speed": v["topSpeed"], "power": round(v["power"] / strongest * 100), "handeling": v["handling"] * 2}
                  for i, v in enumerate(coaches)],
         "levelName": "levelSelect"}])
-
-
-def readout(name, caption, where):
-    """A shaded box with a golden caption and a value the garage writes (the cash, the price)."""
-    return image(name, where, SHADE, children=[
-        label("Caption", caption, at(-70, 0, 120, 50), 24, GOLD), label(caption, "0", at(60, 0, 160, 50), 28)])
 
 
 def info_box():

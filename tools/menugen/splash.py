@@ -1,149 +1,38 @@
-"""The title screen (scene 1): a truck backing into its bay behind the game's name; it goes on
-to the main menu by itself, or at once with Skip."""
-from scenes.objects import call, mesh_renderer, model_renderer, obj  # noqa: F401
-from scenes.widgets import (
-    BOTTOM,
-    BOTTOM_LEFT,
-    BOTTOM_RIGHT,
-    CENTER,
-    LEFT,
-    RIGHT,
-    TOP,
-    TOP_LEFT,  # noqa: F401
-    TOP_RIGHT,
-    at,
-    button,
-    button_component,
-    canvas,
-    click,
-    fill,
-    group,
-    hide,
-    image,
-    image_component,
-    label,
-    show,
-    span,
-    text_component,
-)
+"""The title screen (scene 1): a truck and its trailer in a bay behind the game's name; it goes
+on to the main menu by itself, or at once with Skip."""
+from scenes.objects import call, mesh_renderer, obj
+from scenes.widgets import BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, TOP, TOP_LEFT, TOP_RIGHT, at, button, canvas, label, span
+
+
+def truck():
+    tyre = mesh_renderer("cylinder", "#1e1e20")
+    wheels = [(-1.2, 2.9), (1.2, 2.9), (-1.3, -5.5), (1.3, -5.5), (-1.3, -6.7), (1.3, -6.7)]
+    return obj("Truck", position=[0, 0, 0], children=[
+        obj("Cab", position=[0, 1.6, 2.6], scale=[2.4, 2.4, 2.0], components=[mesh_renderer("box", "#d8412f")]),
+        obj("Trailer", position=[0, 2.0, -3.2], scale=[2.5, 3.0, 8.5], components=[mesh_renderer("box", "#e9e4d8")]),
+        obj("Bay", position=[0, 0.02, -1], scale=[4, 1, 14], components=[mesh_renderer("baymarking", tintColor="#ffd23f")]),
+        *[obj(f"Wheel{i + 1}", position=[x, 0.55, z], rotation=[0, 0, 90], scale=[1.1, 0.5, 1.1], components=[tyre])
+          for i, (x, z) in enumerate(wheels)]])
 
 
 def scene(assets):
-    return {
-        "name": "splash",
-        "objects": [
-            obj(
-                "Main Camera",
-                position=[15, 5, -19],
-                rotation=[10, -38, 0],
-                components=[{"type": "Camera", "fieldOfView": 50}, {"type": "AudioListener"}],
-                tag="MainCamera",
-            ),
-            obj("Sun", rotation=[45, -70, 0], components=[{"type": "Light"}]),
-            obj(
-                "Ground", scale=[200, 1, 200], components=[mesh_renderer("plane", "#5d7a4c", pattern="grid")]
-            ),
-            obj(
-                "Road",
-                position=[0, 0.01, 20],
-                scale=[8, 0.02, 80],
-                components=[mesh_renderer("box", "#4a4c52", pattern="road")],
-            ),
-            obj(
-                "Truck",
-                position=[0, 0, 0],
-                children=[
-                    obj(
-                        "Cab",
-                        position=[0, 1.6, 2.6],
-                        scale=[2.4, 2.4, 2.0],
-                        components=[mesh_renderer("box", "#d8412f")],
-                    ),
-                    obj(
-                        "Trailer",
-                        position=[0, 2.0, -3.2],
-                        scale=[2.5, 3.0, 8.5],
-                        components=[mesh_renderer("box", "#e9e4d8")],
-                    ),
-                    obj(
-                        "Bay",
-                        position=[0, 0.02, -1],
-                        scale=[4, 1, 14],
-                        components=[mesh_renderer("baymarking", tintColor="#ffd23f")],
-                    ),
-                    obj(
-                        "Wheel1",
-                        position=[-1.2, 0.55, 2.9],
-                        rotation=[0, 0, 90],
-                        scale=[1.1, 0.5, 1.1],
-                        components=[mesh_renderer("cylinder", "#1e1e20")],
-                    ),
-                    obj(
-                        "Wheel2",
-                        position=[1.2, 0.55, 2.9],
-                        rotation=[0, 0, 90],
-                        scale=[1.1, 0.5, 1.1],
-                        components=[mesh_renderer("cylinder", "#1e1e20")],
-                    ),
-                    obj(
-                        "Wheel3",
-                        position=[-1.3, 0.55, -5.5],
-                        rotation=[0, 0, 90],
-                        scale=[1.1, 0.5, 1.1],
-                        components=[mesh_renderer("cylinder", "#1e1e20")],
-                    ),
-                    obj(
-                        "Wheel4",
-                        position=[1.3, 0.55, -5.5],
-                        rotation=[0, 0, 90],
-                        scale=[1.1, 0.5, 1.1],
-                        components=[mesh_renderer("cylinder", "#1e1e20")],
-                    ),
-                    obj(
-                        "Wheel5",
-                        position=[-1.3, 0.55, -6.7],
-                        rotation=[0, 0, 90],
-                        scale=[1.1, 0.5, 1.1],
-                        components=[mesh_renderer("cylinder", "#1e1e20")],
-                    ),
-                    obj(
-                        "Wheel6",
-                        position=[1.3, 0.55, -6.7],
-                        rotation=[0, 0, 90],
-                        scale=[1.1, 0.5, 1.1],
-                        components=[mesh_renderer("cylinder", "#1e1e20")],
-                    ),
-                ],
-            ),
-            obj(
-                "Screen",
-                components=[{"type": "Canvas", "referenceResolution": [1280, 720]}],
-                children=[
-                    label(
-                        "Title",
-                        "HAULBAY",
-                        span(TOP_LEFT, TOP_RIGHT, TOP, [0, -70], [0, 120]),
-                        96,
-                        extra=[{"type": "Outline", "effectColor": [0, 0, 0, 0.8], "effectDistance": [3, -3]}],
-                    ),
-                    label(
-                        "Subtitle",
-                        "Truck & Bus Parking",
-                        span(TOP_LEFT, TOP_RIGHT, TOP, [0, -190], [0, 50]),
-                        36,
-                        "#ffd23f",
-                    ),
-                    label("Footer", "Loading...", span(BOTTOM_LEFT, BOTTOM_RIGHT, BOTTOM, [0, 30], [0, 40])),
-                    button(
-                        "SkipButton",
-                        "Skip",
-                        at(-110, -50, 160, 50, TOP_RIGHT),
-                        [call("Front", "PlayBtnClick", kind="loadNextScene")],
-                        font=22,
-                    ),
-                ],
-            ),
-            obj("SplashManager", components=[{"type": "SplashManager"}]),
-            obj("Front", components=[{"type": "loadNextScene"}]),
-        ],
-    }
+    top, bottom = (TOP_LEFT, TOP_RIGHT, TOP), (BOTTOM_LEFT, BOTTOM_RIGHT, BOTTOM)
+    return {"name": "splash", "objects": [
+        obj("Main Camera", position=[15, 5, -19], rotation=[10, -38, 0], tag="MainCamera",
+            components=[{"type": "Camera", "fieldOfView": 50}, {"type": "AudioListener"}]),
+        obj("Sun", rotation=[45, -70, 0], components=[{"type": "Light"}]),
+        obj("Ground", scale=[200, 1, 200], components=[mesh_renderer("plane", "#5d7a4c", pattern="grid")]),
+        obj("Road", position=[0, 0.01, 20], scale=[8, 0.02, 80], components=[mesh_renderer("box", "#4a4c52", pattern="road")]),
+        truck(),
+        # Bands across the screen: the name and the line under it at the top, the footer at the bottom.
+        canvas("Screen", [
+            label("Title", "HAULBAY", span(*top, [0, -70], [0, 120]), 96,
+                  extra=[{"type": "Outline", "effectColor": [0, 0, 0, 0.8], "effectDistance": [3, -3]}]),
+            label("Subtitle", "Truck & Bus Parking", span(*top, [0, -190], [0, 50]), 36, "#ffd23f"),
+            label("Footer", "Loading...", span(*bottom, [0, 30], [0, 40])),
+            button("SkipButton", "Skip", at(-110, -50, 160, 50, TOP_RIGHT),
+                   [call("Front", "PlayBtnClick", kind="loadNextScene")], font=22),
+        ]),
+        obj("SplashManager", components=[{"type": "SplashManager"}]),
+        obj("Front", components=[{"type": "loadNextScene"}]),
+    ]}
