@@ -4,18 +4,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from scenes.objects import mesh_renderer, placed as obj, r3  # noqa: E402,F401  (obj, r3: for the level modules)
+from scenes.objects import mesh_renderer, placed as obj, r3, with_fields  # noqa: E402,F401  (obj, r3: for the level modules)
 
 
 def renderer(mesh, color, unlit=False, pattern=None, shadows=True, tint=None):
-    material = {}
-    if tint is not None:
-        material["tintColor"] = tint
-    if unlit:
-        material["unlit"] = True
-    if pattern:
-        material["pattern"] = pattern
-    c = mesh_renderer(mesh, color, **material)
+    c = mesh_renderer(mesh, color, **with_fields({}, tintColor=tint, unlit=True if unlit else None,
+                                                  pattern=pattern or None))
     if not shadows:
         c["castShadows"] = False
     return c

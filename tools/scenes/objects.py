@@ -6,22 +6,17 @@ def r3(v):
     return [round(float(x), 3) + 0.0 for x in v]
 
 
+def with_fields(entry, **fields):
+    """`entry` with each of `fields` that is not None added, in the order given."""
+    entry.update((k, v) for k, v in fields.items() if v is not None)
+    return entry
+
+
 def obj(name, position=None, rotation=None, scale=None, components=None, children=None, **extra):
     """One scene object: its name, then the fields given by keyword in the order given (tag,
     active, ...), its pose, its components and its children. Empty lists are left out."""
-    o = {"name": name}
-    o.update(extra)
-    if position is not None:
-        o["position"] = position
-    if rotation is not None:
-        o["rotation"] = rotation
-    if scale is not None:
-        o["scale"] = scale
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
+    return with_fields({"name": name, **extra}, position=position, rotation=rotation, scale=scale,
+                       components=components or None, children=children or None)
 
 
 def placed(name, position=None, rotation=None, scale=None, tag=None, active=None, components=None,

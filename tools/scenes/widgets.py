@@ -5,7 +5,7 @@ A widget's place is a rectangle: `at(x, y, w, h, anchor)` puts a w x h box with 
 x, y points from the anchor (a point of the parent, (0, 0) bottom left to (1, 1) top right);
 `fill()` covers the whole parent. The menus' rectangles state their pivot; the driving and
 template screens' leave it at the centre by saying nothing (`rect` with no pivot)."""
-from .objects import call, obj
+from .objects import call, obj, with_fields
 
 CENTER = (0.5, 0.5)
 TOP, BOTTOM, LEFT, RIGHT = (0.5, 1), (0.5, 0), (0, 0.5), (1, 0.5)
@@ -48,14 +48,7 @@ def text_component(text, font=24, color=WHITE, align=CENTRED):
 
 
 def image_component(color=None, sprite=None, fill_amount=None):
-    c = {"type": "Image"}
-    if color is not None:
-        c["color"] = color
-    if sprite is not None:
-        c["sprite"] = sprite
-    if fill_amount is not None:
-        c["fillAmount"] = fill_amount
-    return c
+    return with_fields({"type": "Image"}, color=color, sprite=sprite, fillAmount=fill_amount)
 
 
 def button_component(on_click=None):
