@@ -23,17 +23,24 @@ import splash  # noqa: E402
 import start_menu  # noqa: E402
 
 # Scene file, by the module that makes it.
-SCENES = {
-    "consent.json": consent,
-    "splash.json": splash,
-    "startMenu.json": start_menu,
-    "Garage.json": garage,
-    "levelSelect.json": level_select,
-}
+SCENES = {"consent.json": consent, "splash.json": splash, "startMenu.json": start_menu,
+          "Garage.json": garage, "levelSelect.json": level_select}
 
 
 def text(scene):
     return json.dumps(scene, indent=1, ensure_ascii=False) + "\n"
+
+
+def build(assets):
+    """Every menu scene's text, by file; all are made before any is written, so a fault in the
+    data leaves the committed scenes as they were."""
+    made = {}
+    for file, module in SCENES.items():
+        try:
+            made[file] = text(module.scene(assets))
+        except (OSError, KeyError, TypeError, ValueError) as e:
+            raise SystemExit(f"menugen: cannot build scenes/{file}: {e}")
+    return made
 
 
 def main():
@@ -41,13 +48,18 @@ def main():
     ap.add_argument("--check", action="store_true", help="compare instead of writing")
     ap.add_argument("--assets", default=os.path.join(HERE, "..", "..", "assets"))
     args = ap.parse_args()
+    assets = os.path.normpath(args.assets)
+    try:
+        made = build(assets)
+    except SystemExit as e:
+        print(e, file=sys.stderr)
+        return 2
     stale = []
-    for file, module in SCENES.items():
-        path = os.path.join(os.path.normpath(args.assets), "scenes", file)
-        made = text(module.scene(os.path.normpath(args.assets)))
+    for file, content in made.items():
+        path = os.path.join(assets, "scenes", file)
         try:
             with open(path, encoding="utf-8") as f:
-                same = f.read() == made
+                same = f.read() == content
         except OSError:
             same = False
         if same:
@@ -56,14 +68,12 @@ def main():
         if not args.check:
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w", encoding="utf-8") as f:
-                f.write(made)
+                f.write(content)
             print(f"wrote scenes/{file}")
     if args.check:
         for file in stale:
-            print(
-                f"menugen: scenes/{file} differs from what tools/menugen makes; run python3 tools/menugen/build.py",
-                file=sys.stderr,
-            )
+            print(f"menugen: scenes/{file} differs from what tools/menugen makes; run python3 tools/menugen/build.py",
+                  file=sys.stderr)
         return 1 if stale else 0
     return 0
 

@@ -14,10 +14,29 @@ SHADE = "#00000080"
 GOLD, ORANGE, GREEN = "#ffd54f", "#f0a030", "#4caf50"
 
 
+# What the garage reads of each coach, and of each paint.
+COACH_FIELDS = ("name", "label", "color", "length", "height", "topSpeed", "power", "handling")
+PAINT_FIELDS = ("name", "color")
+
+
 def fleet(assets):
-    with open(os.path.join(assets, "levels", "vehicles.json"), encoding="utf-8") as f:
-        doc = json.load(f)
-    return doc["vehicles"], doc.get("paints", [])
+    """The coaches and the paints of assets/levels/vehicles.json; a coach or a paint without a
+    field the garage shows is refused, naming it and the field."""
+    where = os.path.join(assets, "levels", "vehicles.json")
+    try:
+        with open(where, encoding="utf-8") as f:
+            doc = json.load(f)
+    except ValueError as e:
+        raise ValueError(f"{where}: not JSON: {e}")
+    coaches, paints = doc.get("vehicles"), doc.get("paints", [])
+    if not isinstance(coaches, list) or not coaches:
+        raise ValueError(f"{where}: \"vehicles\" must be a list of coaches")
+    for kind, items, fields in (("coach", coaches, COACH_FIELDS), ("paint", paints, PAINT_FIELDS)):
+        for i, item in enumerate(items):
+            missing = [k for k in fields if not isinstance(item, dict) or k not in item]
+            if missing:
+                raise ValueError(f"{where}: {kind} {i + 1} has no \"{missing[0]}\"")
+    return coaches, paints
 
 
 def show_coach(i, v, paints):
