@@ -16,16 +16,13 @@ def rect(pos=(0, 0), size=(100, 100), anchor=CENTER, stretch=False):
 
 def label(name, text, pos=(0, 0), size=(600, 60), font=32, color="#ffffff", anchor=CENTER, active=None,
           align=3):
-    return obj(name, active=active, components=[
-        rect(pos, size, anchor),
-        widgets.text_component(text, font, color, align)])
+    return widgets.label(name, text, rect(pos, size, anchor), font, color, active=active, align=align)
 
 
 def image(name, color, pos=(0, 0), size=(100, 100), anchor=CENTER, stretch=False, active=None, extra=None,
           children=None, sprite=None):
-    img = widgets.image_component(color, sprite or None)
-    return obj(name, active=active, components=[rect(pos, size, anchor, stretch), img] + (extra or []),
-               children=children)
+    return widgets.image(name, rect(pos, size, anchor, stretch), color, sprite or None, extra=extra or (),
+                         children=children, active=active)
 
 
 def button(name, text, pos, size=(260, 70), on_click=None, anchor=CENTER, color="#2f6fd0", active=None,

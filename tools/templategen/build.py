@@ -19,7 +19,8 @@ import sys
 sys.dont_write_bytecode = True  # the check runs in the source tree; leave it clean
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from scenes.objects import call, mesh_renderer, model_renderer, obj  # noqa: E402
-from scenes.widgets import button_component, image_component, rect, text_component  # noqa: E402
+from scenes import widgets  # noqa: E402
+from scenes.widgets import button_component, image_component, rect  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LEVEL_COUNT = 10
@@ -280,13 +281,14 @@ def check_level(desc, index, where):
 # ---- the screen ---------------------------------------------------------------------------------
 
 def label(name, text, anchor, pos, size, font=26, colour="#ffffff"):
-    return obj(name, components=[rect(anchor, pos, size), text_component(text, font, colour)])
+    return widgets.label(name, text, rect(anchor, pos, size), font, colour)
 
 
 def button(name, text, pos, size, op, colour="#30343a", anchor=(1, 0), children=()):
-    return obj(name, components=[rect(anchor, pos, size), image_component(colour),
-                                 button_component([call("/SoldierControls", op)])],
-               children=[label("Label", text, [0.5, 0.5], [0, 0], size, 24)] + list(children))
+    """A soldier control: its caption centred on it, any counter after it."""
+    return widgets.image(name, rect(anchor, pos, size), colour,
+                         extra=[button_component([call("/SoldierControls", op)])],
+                         children=[label("Label", text, [0.5, 0.5], [0, 0], size, 24)] + list(children))
 
 
 def hud():
