@@ -8,17 +8,12 @@ to the menus.
 """
 import json
 import sys
-from pathlib import Path
 import os
 sys.dont_write_bytecode = True  # the check runs in the source tree; leave it clean
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from scenes.objects import call, mesh_renderer, model_renderer, obj  # noqa: E402
+from scenes.output import arguments, write_or_check  # noqa: E402
 from scenes.widgets import TOP_RIGHT, at, button, fill, image  # noqa: E402
-
-ROOT = Path(__file__).resolve().parents[2]
-SCENE = ROOT / "assets" / "scenes" / "carKit.json"
-
-
 
 
 def shape(name, mesh, position, scale, colour, rotation=None, **material):
@@ -217,14 +212,8 @@ def scene():
 
 def main():
     text = json.dumps(scene(), indent=1) + "\n"
-    if "--check" in sys.argv:
-        if not SCENE.exists() or SCENE.read_text() != text:
-            print(f"{SCENE} differs from tools/carkit/build.py: run python3 tools/carkit/build.py")
-            return 1
-        return 0
-    SCENE.write_text(text)
-    print(f"wrote {SCENE.relative_to(ROOT)}")
-    return 0
+    args = arguments(__doc__, os.path.dirname(os.path.abspath(__file__)))
+    return write_or_check(args.assets, {"scenes/carKit.json": text}, args.check, "carkit", "tools/carkit/build.py")
 
 
 if __name__ == "__main__":

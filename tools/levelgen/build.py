@@ -8,14 +8,16 @@ Inputs: assets/levels/vehicles.json (the five coaches) and assets/levels/level01
 level10.json (one vehicle level each). Outputs: assets/prefabs/**.json and
 assets/scenes/gameplay.json. Both sides are committed; a test runs --check.
 """
-import argparse
 import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(HERE))
 sys.dont_write_bytecode = True  # the check runs in the source tree; leave it clean
+
+from scenes.output import arguments, write_or_check  # noqa: E402
 
 import levels  # noqa: E402
 import props  # noqa: E402
@@ -80,11 +82,8 @@ def outputs(assets):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--check", action="store_true", help="compare instead of writing")
-    ap.add_argument("--assets", default=os.path.join(HERE, "..", "..", "assets"))
-    args = ap.parse_args()
-    assets = os.path.normpath(args.assets)
+    args = arguments(__doc__, HERE)
+    assets = args.assets
     try:
         files = outputs(assets)
     except levels.LevelError as e:
@@ -93,28 +92,7 @@ def main():
     except (OSError, KeyError, ValueError) as e:
         print(f"levelgen: cannot build the levels: {e}", file=sys.stderr)
         return 2
-    stale = []
-    for rel, text in sorted(files.items()):
-        path = os.path.join(assets, rel)
-        current = None
-        if os.path.exists(path):
-            with open(path) as f:
-                current = f.read()
-        if current == text:
-            continue
-        stale.append(rel)
-        if not args.check:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w") as f:
-                f.write(text)
-    if args.check:
-        for rel in stale:
-            print(f"levelgen: {rel} differs from what the level descriptions build;"
-                  f" run python3 tools/levelgen/build.py", file=sys.stderr)
-        return 1 if stale else 0
-    for rel in stale:
-        print(f"wrote {rel}")
-    return 0
+    return write_or_check(assets, files, args.check, "levelgen", "the level descriptions")
 
 
 if __name__ == "__main__":

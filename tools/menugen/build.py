@@ -6,7 +6,6 @@ levelSelect.json), each from its module here.
     python3 tools/menugen/build.py           writes the scenes
     python3 tools/menugen/build.py --check   only compares them; exit 1 when one differs
 """
-import argparse
 import json
 import os
 import sys
@@ -21,6 +20,7 @@ import garage  # noqa: E402
 import level_select  # noqa: E402
 import splash  # noqa: E402
 import start_menu  # noqa: E402
+from scenes.output import arguments, write_or_check  # noqa: E402
 
 # Scene file, by the module that makes it.
 SCENES = {"consent.json": consent, "splash.json": splash, "startMenu.json": start_menu,
@@ -31,51 +31,30 @@ def text(scene):
     return json.dumps(scene, indent=1, ensure_ascii=False) + "\n"
 
 
+class Refused(Exception):
+    pass
+
+
 def build(assets):
-    """Every menu scene's text, by file; all are made before any is written, so a fault in the
-    data leaves the committed scenes as they were."""
-    made = {}
+    """Every menu scene's text, by its path under assets/; all are made before any is written, so
+    a fault in the data they read leaves the committed scenes as they were."""
+    files = {}
     for file, module in SCENES.items():
         try:
-            made[file] = text(module.scene(assets))
+            files[f"scenes/{file}"] = text(module.scene(assets))
         except (OSError, KeyError, TypeError, ValueError) as e:
-            raise SystemExit(f"menugen: cannot build scenes/{file}: {e}")
-    return made
+            raise Refused(f"cannot build scenes/{file}: {e}")
+    return files
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--check", action="store_true", help="compare instead of writing")
-    ap.add_argument("--assets", default=os.path.join(HERE, "..", "..", "assets"))
-    args = ap.parse_args()
-    assets = os.path.normpath(args.assets)
+    args = arguments(__doc__, HERE)
     try:
-        made = build(assets)
-    except SystemExit as e:
-        print(e, file=sys.stderr)
+        files = build(args.assets)
+    except Refused as e:
+        print(f"menugen: {e}", file=sys.stderr)
         return 2
-    stale = []
-    for file, content in made.items():
-        path = os.path.join(assets, "scenes", file)
-        try:
-            with open(path, encoding="utf-8") as f:
-                same = f.read() == content
-        except OSError:
-            same = False
-        if same:
-            continue
-        stale.append(file)
-        if not args.check:
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(content)
-            print(f"wrote scenes/{file}")
-    if args.check:
-        for file in stale:
-            print(f"menugen: scenes/{file} differs from what tools/menugen makes; run python3 tools/menugen/build.py",
-                  file=sys.stderr)
-        return 1 if stale else 0
-    return 0
+    return write_or_check(args.assets, files, args.check, "menugen", "the menu modules")
 
 
 if __name__ == "__main__":

@@ -11,7 +11,6 @@ the soldier's controls and heads-up display, the radar, and wires the level setu
 enemy counter to the levels. A description the game could not play is refused with a message
 naming the level and the fault, and nothing is written.
 """
-import argparse
 import copy
 import json
 import os
@@ -20,6 +19,7 @@ sys.dont_write_bytecode = True  # the check runs in the source tree; leave it cl
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from scenes.objects import call, mesh_renderer, model_renderer, obj  # noqa: E402
 from scenes import widgets  # noqa: E402
+from scenes.output import arguments, write_or_check  # noqa: E402
 from scenes.widgets import button_component, image_component, rect  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -408,31 +408,15 @@ def load(assets):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--check", action="store_true", help="compare instead of writing")
-    ap.add_argument("--assets", default=os.path.join(HERE, "..", "..", "assets"))
-    args = ap.parse_args()
+    args = arguments(__doc__, HERE)
     try:
         base, levels = load(args.assets)
         text = json.dumps(scene(base, levels), indent=1) + "\n"
     except Refused as e:
         print(f"templategen: {e}", file=sys.stderr)
         return 1
-    target = os.path.join(args.assets, "scenes", "templateLevel.json")
-    if args.check:
-        try:
-            with open(target) as f:
-                same = f.read() == text
-        except OSError:
-            same = False
-        if not same:
-            print(f"templategen: {target} is not what the level descriptions make; run tools/templategen/build.py",
-                  file=sys.stderr)
-        return 0 if same else 1
-    os.makedirs(os.path.dirname(target), exist_ok=True)
-    with open(target, "w") as f:
-        f.write(text)
-    return 0
+    return write_or_check(args.assets, {"scenes/templateLevel.json": text}, args.check, "templategen",
+                          "the level descriptions")
 
 
 if __name__ == "__main__":
