@@ -11,13 +11,14 @@ import sys
 import os
 sys.dont_write_bytecode = True  # the check runs in the source tree; leave it clean
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from scenes import objects  # noqa: E402
 from scenes.objects import call, mesh_renderer, model_renderer, obj  # noqa: E402
 from scenes.output import arguments, write_or_check  # noqa: E402
 from scenes.widgets import TOP_RIGHT, at, button, fill, image  # noqa: E402
 
 
 def shape(name, mesh, position, scale, colour, rotation=None, **material):
-    return obj(name, position, rotation, scale, [mesh_renderer(mesh, colour, **material)])
+    return objects.shape(name, mesh, colour, position, rotation, scale, **material)
 
 
 def solid(name, position, size, colour, rotation=None, tag="env"):

@@ -8,6 +8,23 @@ def camera(position, rotation, background="#30405a"):
         {"type": "Camera", "fieldOfView": 50, "backgroundColor": background}, {"type": "AudioListener"}])
 
 
+def setting_controller(panel=None):
+    """Applies the saved sound and music settings, plays the menu music and the buttons' click;
+    `panel` is the settings panel, where the scene has one."""
+    settings = {"type": "SettingController"}
+    if panel:
+        settings["_SettingPanel"] = panel
+    settings.update({"MainManueClip": "menuMusic", "BgMusicValume": 0.6, "OnButtonPressSource": ".",
+                     "ButtonPressClip": "click"})
+    return obj("SettingController", components=[{"type": "AudioSource", "playOnAwake": False}, settings])
+
+
+def connectivity():
+    """Shows the no-network panel when a button needs the internet and it is not there."""
+    return obj("Connectivity", components=[
+        {"type": "ConnectionavailabiltyModified", "NonetworkPanel": "Canvas/NoNetworkPanel"}])
+
+
 def modal(name, size, heading, heading_y, heading_font=44, heading_size=(600, 60), card="#1c2533ff", extra=(),
           children=()):
     """A dialog over the menu, switched off until a button opens it: it dims everything behind

@@ -4,10 +4,10 @@ the buttons to buy and drive one, and the loading screens either way."""
 import json
 import os
 
-from scenes.objects import call, mesh_renderer, model_renderer, obj
+from scenes.objects import call, model_renderer, obj, shape
 from scenes.widgets import (BOTTOM, BOTTOM_LEFT, LEFT, RIGHT, TOP, TOP_LEFT, TOP_RIGHT, at, button, canvas, click,
                             fill, group, image, label)
-from common import camera, loading_screen, modal, readout
+from common import camera, connectivity, loading_screen, modal, readout, setting_controller
 
 PRICE_STEP = 1500   # each coach costs this much more than the one before; the first is free
 SHADE = "#00000080"
@@ -119,15 +119,12 @@ def scene(assets):
     return {"name": "Garage", "objects": [
         camera([0, 5, -16], [14, 0, 0], "#263238"),
         obj("Sun", rotation=[50, 30, 0], components=[{"type": "Light"}]),
-        obj("Floor", position=[0, 0, 0], scale=[80, 1, 80], components=[mesh_renderer("plane", "#37474f")]),
+        shape("Floor", "plane", "#37474f", position=[0, 0, 0], scale=[80, 1, 80]),
         obj("TruckHolder", position=[0, 0, 3], components=[{"type": "RotateAround", "Speed": 25}], children=[
-            obj("Plate", position=[0, 0.15, 0], scale=[12, 0.3, 12], components=[mesh_renderer("cylinder", "#546e7a")]),
+            shape("Plate", "cylinder", "#546e7a", position=[0, 0.15, 0], scale=[12, 0.3, 12]),
             *[show_coach(i, v, paints) for i, v in enumerate(coaches)]]),
-        obj("SettingController", components=[
-            {"type": "AudioSource", "playOnAwake": False},
-            {"type": "SettingController", "MainManueClip": "menuMusic", "BgMusicValume": 0.6,
-             "OnButtonPressSource": ".", "ButtonPressClip": "click"}]),
-        obj("Connectivity", components=[{"type": "ConnectionavailabiltyModified", "NonetworkPanel": "Canvas/NoNetworkPanel"}]),
+        setting_controller(),
+        connectivity(),
         garage_manager(coaches),
         canvas("Canvas", [
             label("Title", "Garage", at(0, -50, 600, 70, TOP), 48),

@@ -3,7 +3,7 @@ stars and (from level 2 on) its lock, the scroll between them, and the loading s
 gameplay and back to the garage or the menu."""
 from scenes.objects import call, obj
 from scenes.widgets import BOTTOM, TOP, TOP_LEFT, TOP_RIGHT, at, button, canvas, click, image, label
-from common import camera, loading_screen, modal, readout
+from common import camera, connectivity, loading_screen, modal, readout, setting_controller
 
 LEVELS = 10
 TRUCK_LEVELS = 5    # levels 1 to 5 are truck levels, the rest bus levels
@@ -29,11 +29,8 @@ def scene(assets):
     lock = lambda op: click(call("LevelLock", op))  # noqa: E731
     return {"name": "levelSelect", "objects": [
         camera([0, 5, -16], [14, 0, 0], "#1b2a3a"),
-        obj("SettingController", components=[
-            {"type": "AudioSource", "playOnAwake": False},
-            {"type": "SettingController", "MainManueClip": "menuMusic", "BgMusicValume": 0.6,
-             "OnButtonPressSource": ".", "ButtonPressClip": "click"}]),
-        obj("Connectivity", components=[{"type": "ConnectionavailabiltyModified", "NonetworkPanel": "Canvas/NoNetworkPanel"}]),
+        setting_controller(),
+        connectivity(),
         obj("LevelLock", components=[
             {"type": "LevelLockManager", "loading": "Canvas/GameplayLoading", "backLoading": "Canvas/GarageLoading",
              "moveSlider": "Canvas/LevelScroll", "buttons": [f"Canvas/Levels/Level{n}" for n in levels if n > 1],

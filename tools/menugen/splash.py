@@ -1,18 +1,17 @@
 """The title screen (scene 1): a truck and its trailer in a bay behind the game's name; it goes
 on to the main menu by itself, or at once with Skip."""
-from scenes.objects import call, mesh_renderer, obj
+from scenes.objects import call, obj, shape
 from scenes.widgets import BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, TOP, TOP_LEFT, TOP_RIGHT, at, button, canvas, label, span
 
 
 def truck():
-    tyre = mesh_renderer("cylinder", "#1e1e20")
     wheels = [(-1.2, 2.9), (1.2, 2.9), (-1.3, -5.5), (1.3, -5.5), (-1.3, -6.7), (1.3, -6.7)]
     return obj("Truck", position=[0, 0, 0], children=[
-        obj("Cab", position=[0, 1.6, 2.6], scale=[2.4, 2.4, 2.0], components=[mesh_renderer("box", "#d8412f")]),
-        obj("Trailer", position=[0, 2.0, -3.2], scale=[2.5, 3.0, 8.5], components=[mesh_renderer("box", "#e9e4d8")]),
-        obj("Bay", position=[0, 0.02, -1], scale=[4, 1, 14], components=[mesh_renderer("baymarking", tintColor="#ffd23f")]),
-        *[obj(f"Wheel{i + 1}", position=[x, 0.55, z], rotation=[0, 0, 90], scale=[1.1, 0.5, 1.1], components=[tyre])
-          for i, (x, z) in enumerate(wheels)]])
+        shape("Cab", "box", "#d8412f", position=[0, 1.6, 2.6], scale=[2.4, 2.4, 2.0]),
+        shape("Trailer", "box", "#e9e4d8", position=[0, 2.0, -3.2], scale=[2.5, 3.0, 8.5]),
+        shape("Bay", "baymarking", None, position=[0, 0.02, -1], scale=[4, 1, 14], tintColor="#ffd23f"),
+        *[shape(f"Wheel{i + 1}", "cylinder", "#1e1e20", position=[x, 0.55, z], rotation=[0, 0, 90],
+                scale=[1.1, 0.5, 1.1]) for i, (x, z) in enumerate(wheels)]])
 
 
 def scene(assets):
@@ -21,8 +20,8 @@ def scene(assets):
         obj("Main Camera", position=[15, 5, -19], rotation=[10, -38, 0], tag="MainCamera",
             components=[{"type": "Camera", "fieldOfView": 50}, {"type": "AudioListener"}]),
         obj("Sun", rotation=[45, -70, 0], components=[{"type": "Light"}]),
-        obj("Ground", scale=[200, 1, 200], components=[mesh_renderer("plane", "#5d7a4c", pattern="grid")]),
-        obj("Road", position=[0, 0.01, 20], scale=[8, 0.02, 80], components=[mesh_renderer("box", "#4a4c52", pattern="road")]),
+        shape("Ground", "plane", "#5d7a4c", scale=[200, 1, 200], pattern="grid"),
+        shape("Road", "box", "#4a4c52", position=[0, 0.01, 20], scale=[8, 0.02, 80], pattern="road"),
         truck(),
         # Bands across the screen: the name and the line under it at the top, the footer at the bottom.
         canvas("Screen", [

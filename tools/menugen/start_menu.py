@@ -2,11 +2,11 @@
 panels it opens (the game choice, the template levels' difficulty, level and gear choice,
 settings, the item store, the rating prompt, the quit question), the loading screens and the
 testers' ad panel."""
-from scenes.objects import call, mesh_renderer, model_renderer, obj
+from scenes.objects import call, mesh_renderer, model_renderer, obj, shape
 from scenes.widgets import (BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, LEFT, RIGHT, TOP, TOP_LEFT, TOP_RIGHT, at,
                             button, button_component, canvas, click, dropdown, fill, group, hide, image,
                             label, show)
-from common import camera, loading_screen, modal
+from common import camera, connectivity, loading_screen, modal, setting_controller
 
 SITE = "https://haulbay.example.org"
 PANEL = "#1c2533e6"     # a full-screen panel over the turntable
@@ -18,12 +18,12 @@ def backdrop():
     """The slowly turning yard behind the menu, and the coach on its turntable."""
     return [
         obj("Backdrop", components=[{"type": "CameraRotate", "speed": 6}], children=[
-            obj("Ground", position=[0, 0, 0], scale=[60, 1, 60], components=[mesh_renderer("plane", "#3a4a3a")]),
-            obj("Pillar0", position=[-14, 3, 10], scale=[1, 6, 1], components=[mesh_renderer("box", "#607d8b")]),
-            obj("Pillar1", position=[14, 3, 10], scale=[1, 6, 1], components=[mesh_renderer("box", "#607d8b")])]),
-        obj("Turntable", position=[4.2, 0, 4], scale=[0.8, 0.8, 0.8], components=[{"type": "RotateAround", "Speed": 30}],
-            children=[
-            obj("Plate", position=[0, 0.15, 0], scale=[9, 0.3, 9], components=[mesh_renderer("cylinder", "#455a64")]),
+            shape("Ground", "plane", "#3a4a3a", position=[0, 0, 0], scale=[60, 1, 60]),
+            shape("Pillar0", "box", "#607d8b", position=[-14, 3, 10], scale=[1, 6, 1]),
+            shape("Pillar1", "box", "#607d8b", position=[14, 3, 10], scale=[1, 6, 1])]),
+        obj("Turntable", position=[4.2, 0, 4], scale=[0.8, 0.8, 0.8],
+            components=[{"type": "RotateAround", "Speed": 30}], children=[
+            shape("Plate", "cylinder", "#455a64", position=[0, 0.15, 0], scale=[9, 0.3, 9]),
             obj("ShowCoach", children=[
                 obj("Body", position=[0, 0.3, 0],
                     components=[model_renderer("models/vehicles/coach_p1.glb", material={"color": "#ffffff"})]),
@@ -40,11 +40,8 @@ def controllers():
         obj("MenuMusic", tag="BGMusic", components=[
             {"type": "AudioSource", "clip": "menuMusic", "loop": True, "playOnAwake": True, "volume": 0.6},
             {"type": "MusicManager"}]),
-        obj("SettingController", components=[
-            {"type": "AudioSource", "playOnAwake": False},
-            {"type": "SettingController", "_SettingPanel": "Canvas/SettingPanel", "MainManueClip": "menuMusic",
-             "BgMusicValume": 0.6, "OnButtonPressSource": ".", "ButtonPressClip": "click"}]),
-        obj("Connectivity", components=[{"type": "ConnectionavailabiltyModified", "NonetworkPanel": "Canvas/NoNetworkPanel"}]),
+        setting_controller("Canvas/SettingPanel"),
+        connectivity(),
         obj("MainMenu", components=[
             {"type": "MainManueController", "NextPanel": "Canvas/NextPanel", "CurrentPanel": "Canvas/StartPanel",
              "SettingPanel": "Canvas/SettingPanel", "MoreGamesURL": f"{SITE}/more-games", "RateUSURL": f"{SITE}/rate",
@@ -71,7 +68,8 @@ def start_panel():
                      click(op), color) for i, (name, text, color, op) in enumerate(menu)]
     links = [button(f"{name}Button", text, at(-585 + 225 * i, 95, 210, 54, BOTTOM_RIGHT),
                     click(call("MainMenu", f"{name}BtnClick")), "#90caf9")
-             for i, (name, text) in enumerate([("MoreGames", "More Games"), ("RateUs", "Rate Us"), ("Privacy", "Privacy")])]
+             for i, (name, text) in enumerate([("MoreGames", "More Games"), ("RateUs", "Rate Us"),
+                                               ("Privacy", "Privacy")])]
     banner = "Canvas/StartPanel/OwnAdBanner"
     promos = ["ferry-captain", "tow-truck-heroes", "night-bus-driver"]
     return group("StartPanel", fill(), children=[
@@ -81,7 +79,8 @@ def start_panel():
         button("HelpButton", "Help", at(-120, -50, 200, 54, TOP_RIGHT),
                click(call("Canvas/StartPanel/HelpButton", "openThisLink", f"{SITE}/help", kind="openLink")),
                "#90caf9", extra=[{"type": "openLink"}]),
-        button("IntroButton", "Intro", at(-340, -50, 200, 54, TOP_RIGHT), click(show("Canvas/IntroLoading")), "#90caf9"),
+        button("IntroButton", "Intro", at(-340, -50, 200, 54, TOP_RIGHT), click(show("Canvas/IntroLoading")),
+               "#90caf9"),
         # Our own banner: it opens the news page; its close button shows once it has been seen.
         image("OwnAdBanner", at(750, 190, 360, 110, BOTTOM_LEFT), "#263238e6", extra=[
             button_component(click(call(banner, "OpenLink", f"{SITE}/news", kind="adLink"))),
@@ -153,8 +152,8 @@ def level_panel():
     ])
 
 
-def supply_row(name, caption, y, store, buy=None, video=None, height=56, buy_text="Buy 1 (100)", video_text="Watch video",
-               font=24):
+def supply_row(name, caption, y, store, buy=None, video=None, height=56, buy_text="Buy 1 (100)",
+               video_text="Watch video", font=24):
     """One line of the store: what it is, how many the player has, a buy button (with coins) and a
     button that earns one with a rewarded video."""
     h = height - 4
@@ -163,8 +162,8 @@ def supply_row(name, caption, y, store, buy=None, video=None, height=56, buy_tex
         row.append(button("BuyButton", buy_text, at(20, 0, 220, h),
                           click(call(store, buy, 1, kind="StorePanel")), GREEN, font=font))
     row.append(button("WatchVideoButton", video_text, at(250, 0, 200, h),
-                      click(call("ItemStore", video, kind="StoreController"), call("ItemStore", "FbRewarded", kind="AdsCalling")),
-                      AMBER, font=font))
+                      click(call("ItemStore", video, kind="StoreController"),
+                            call("ItemStore", "FbRewarded", kind="AdsCalling")), AMBER, font=font))
     return group(name, at(0, y, 720, height), children=row)
 
 
@@ -214,8 +213,8 @@ def weapon_panel():
         button("BackButton", "Back", at(-140, -300, 220, 64), click(call(panel, "BackBtnClick", kind="Store"))),
         button("BuyButton", "Buy", at(200, -300, 280, 72), click(call(panel, "PurchaseBtnClick", kind="Store")), AMBER,
                font=30),
-        button("PlayButton", "Play", at(200, -300, 280, 72), click(call(panel, "EquipButtonClick", kind="Store")), GREEN,
-               font=30),
+        button("PlayButton", "Play", at(200, -300, 280, 72), click(call(panel, "EquipButtonClick", kind="Store")),
+               GREEN, font=30),
         button("DemoButton", "Demo", at(-400, -40, 140, 52),
                click(call(display, "PlayDemoAnimation", kind="WeaponDemoAnimtion")), "#30343a", font=26, ink="#ffffff",
                caption_name="Label"),
@@ -259,10 +258,12 @@ def setting_panel():
 def store_panel():
     panel, packs = "Canvas/StorePanel", "Canvas/StorePanel/CoinPacks"
     coins = [500, 1500, 5000]
-    return modal("StorePanel", (760, 560), "Store", 235, extra=[store_counts(panel, panel, "Canvas/StartPanel")], children=[
+    return modal("StorePanel", (760, 560), "Store", 235, extra=[store_counts(panel, panel, "Canvas/StartPanel")],
+                 children=[
         label("Body", "Trucks and buses are bought with cash in the garage; grenades and health kits with coins.",
               at(0, 175, 680, 60), 20),
-        supply_row("Coins", "Coins", 100, panel, video="WatchVideo_Coins", height=60, video_text="Watch a video", font=20),
+        supply_row("Coins", "Coins", 100, panel, video="WatchVideo_Coins", height=60, video_text="Watch a video",
+                   font=20),
         supply_row("Grenades", "Grenades", 30, panel, "PurchaseGernade", "WatchVideo_Gernade", height=60,
                    buy_text="Buy 1 for 100", video_text="Watch a video", font=20),
         supply_row("HealthKits", "Health kits", -40, panel, "PurchaseMeidKit", "WatchVideo_Health", height=60,
@@ -341,7 +342,8 @@ def scene(assets):
         canvas("Canvas", extra=[{"type": "AdsTestPanelSwitch", "panel": "Canvas/AdsTestPanel"}], children=[
             start_panel(), next_panel(), difficulty_panel(), level_panel(), weapon_panel(), setting_panel(),
             store_panel(), rate_prompt(), *small_panels(),
-            loading_screen("GarageLoading", 3), loading_screen("TemplateLoading", 7), loading_screen("CarKitLoading", 6),
+            loading_screen("GarageLoading", 3), loading_screen("TemplateLoading", 7),
+            loading_screen("CarKitLoading", 6),
             image("IntroLoading", fill(), "#000000", extra=[{"type": "LoadNextLevel"}], active=False),
             ads_test_panel(),
         ]),

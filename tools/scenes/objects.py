@@ -43,6 +43,11 @@ def mesh_renderer(mesh, color=None, **material):
     return {"type": "MeshRenderer", "mesh": mesh, "material": m}
 
 
+def shape(name, mesh, color, position=None, rotation=None, scale=None, **material):
+    """A visible built-in mesh and nothing else: the object's scale is the shape's size."""
+    return obj(name, position, rotation, scale, [mesh_renderer(mesh, color, **material)])
+
+
 def model_renderer(model, node=None, **fields):
     """Draws a model file, or one node of it and the nodes under it."""
     c = {"type": "MeshRenderer", "model": model}

@@ -17,7 +17,7 @@ import os
 import sys
 sys.dont_write_bytecode = True  # the check runs in the source tree; leave it clean
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from scenes.objects import call, mesh_renderer, model_renderer, obj  # noqa: E402
+from scenes.objects import call, model_renderer, obj, shape  # noqa: E402
 from scenes import widgets  # noqa: E402
 from scenes.output import arguments, write_or_check  # noqa: E402
 from scenes.widgets import button_component, image_component, rect  # noqa: E402
@@ -43,7 +43,7 @@ class Refused(Exception):
 
 
 def look(mesh, colour, scale, position=None, name="Model", unlit=False, rotation=None):
-    return obj(name, position, rotation, scale, [mesh_renderer(mesh, colour, **({"unlit": True} if unlit else {}))])
+    return shape(name, mesh, colour, position, rotation, scale, **({"unlit": True} if unlit else {}))
 
 
 def marker(colour, icon):
