@@ -81,7 +81,7 @@ def start_panel():
                "#90caf9", extra=[{"type": "openLink"}]),
         button("IntroButton", "Intro", at(-340, -50, 200, 54, TOP_RIGHT), click(show("Canvas/IntroLoading")),
                "#90caf9"),
-        # Our own banner: it opens the news page; its close button shows once it has been seen.
+        # Our own banner: a tap opens the news page.
         image("OwnAdBanner", at(750, 190, 360, 110, BOTTOM_LEFT), "#263238e6", extra=[
             button_component(click(call(banner, "OpenLink", f"{SITE}/news", kind="adLink"))),
             {"type": "adLink", "closeButton": f"{banner}/CloseButton"}], children=[
