@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Render.h"
+#include "platform/WorldResets.h"
 
 namespace hb::engine {
 
@@ -69,10 +70,18 @@ struct ModelUse {
     const GameObject* top = nullptr;
 };
 
+// The renderers whose model could not be drawn, already named in the log.
+std::set<std::string>& reportedModelFaults() {
+    static std::set<std::string> reported;
+    return reported;
+}
+// Each world names its own faults again.
+HB_WORLD_RESET("reported model faults", [] { reportedModelFaults().clear(); });
+
 // The renderers that draw models this frame; a model that cannot be read is reported once.
 std::vector<ModelUse> modelUses(const std::vector<MeshRenderer*>& renderers) {
     std::vector<ModelUse> uses;
-    static std::set<std::string> reported;
+    std::set<std::string>& reported = reportedModelFaults();
     // Each file is asked for once a frame, however many renderers share it.
     std::map<std::string, std::pair<std::shared_ptr<const Model>, std::string>> files;
     for (MeshRenderer* r : renderers) {
