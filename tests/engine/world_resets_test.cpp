@@ -62,27 +62,6 @@ void write(const fs::path& file, const std::string& text) {
     std::ofstream(file) << text;
 }
 
-// A lamp in front of the camera whose model file is not there, drawn once.
-void drawLampWithoutModel(engine::World& w) {
-    if (!findObjectOfType<Camera>()) {
-        GameObject& eye = createObject("Main Camera");
-        eye.tag = "MainCamera";
-        eye.addComponent<Camera>();
-        eye.transform.setPosition({0, 0, -5});
-        createObject("Lamp").addComponent<MeshRenderer>().model = "models/none.glb";
-    }
-    w.system<engine::Renderer>().resize(64, 64);
-    w.system<engine::Renderer>().capture();
-}
-
-// The drawing's warning about the lamp's model.
-bool namesTheLamp() {
-    const auto& lines = Log::captured();
-    return std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-        return l.find("MeshRenderer on Lamp") != std::string::npos && l.find("not drawn") != std::string::npos;
-    });
-}
-
 struct FreshCase {
     const char* reset;  // the name the piece is registered under
     const char* what;
@@ -91,6 +70,43 @@ struct FreshCase {
     // Runs in the next world: true when the piece reads as at launch.
     std::function<bool(engine::World&)> fresh;
 };
+
+// A camera and one renderer in front of it, drawn once; the renderer is made in the first call.
+void drawOneRenderer(engine::World& w, const std::function<void(MeshRenderer&)>& broken) {
+    if (!findObjectOfType<Camera>()) {
+        GameObject& eye = createObject("Main Camera");
+        eye.tag = "MainCamera";
+        eye.addComponent<Camera>();
+        eye.transform.setPosition({0, 0, -5});
+        broken(createObject("Lamp").addComponent<MeshRenderer>());
+    }
+    w.system<engine::Renderer>().resize(64, 64);
+    w.system<engine::Renderer>().capture();
+}
+
+// The drawing's warnings about the lamp.
+int lampWarnings() {
+    int n = 0;
+    for (const auto& l : Log::captured())
+        n += l.find("MeshRenderer on Lamp") != std::string::npos && l.find("not drawn") != std::string::npos;
+    return n;
+}
+
+// A renderer the drawing cannot draw, named in the log once in the first world (however often
+// it is drawn) and again in the next.
+FreshCase drawingFault(const char* what, std::function<void(MeshRenderer&)> broken) {
+    return {"reported drawing faults", what,
+            [broken](engine::World& w) {
+                drawOneRenderer(w, broken);
+                drawOneRenderer(w, broken);
+                ASSERT_EQ(lampWarnings(), 1);
+                Log::clearCaptured();
+            },
+            [broken](engine::World& w) {
+                drawOneRenderer(w, broken);
+                return lampWarnings() == 1;
+            }};
+}
 
 std::vector<FreshCase> freshCases() {
     return {
@@ -204,17 +220,9 @@ std::vector<FreshCase> freshCases() {
              std::string error;
              return !engine::cachedModel(scratch("models") + "/lamp.glb", error) && !error.empty();
          }},
-        {"reported model faults", "a renderer whose model is missing, named once in the first world",
-         [](engine::World& w) {
-             drawLampWithoutModel(w);
-             drawLampWithoutModel(w);
-             ASSERT_TRUE(namesTheLamp());
-             Log::clearCaptured();
-         },
-         [](engine::World& w) {
-             drawLampWithoutModel(w);
-             return namesTheLamp();
-         }},
+        drawingFault("a renderer whose model file is missing",
+                     [](MeshRenderer& r) { r.model = "models/none.glb"; }),
+        drawingFault("a renderer naming a mesh that is not built in", [](MeshRenderer& r) { r.mesh = "noSuchMesh"; }),
         {"immediate-mode boxes", "a help box asked for in the first world's first frame",
          [](engine::World&) { GUI::box({10, 10, 100, 50}, "Help"); },
          [](engine::World&) { return GUI::boxes().empty(); }},
