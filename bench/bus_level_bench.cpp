@@ -6,13 +6,10 @@
 // HAULBAY_ASSETS=DIR runs it against another asset folder (for example a scene being worked on).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/LogSinks.h"
-#include "engine/PrefStore.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
 #include "level/PlayerPositionManager.h"
@@ -23,6 +20,7 @@
 #include "platform/Log.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
+#include "support/TestWorld.h"
 
 using namespace hb;
 
@@ -31,15 +29,10 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kBusLevel = 9;  // level 10: three stops, six passengers of its own
 
-std::string assetRoot() {
-    const char* override = std::getenv("HAULBAY_ASSETS");
-    return override && *override ? override : std::string(HAULBAY_SOURCE_DIR) + "/assets";
-}
-
-// Opens the level as `haulbay --level 10 --vehicle 2` does and lets its setup run.
-bool openBusLevel(engine::World& world, benchmark::State& state) {
-    world.setAssetRoot(assetRoot());
-    world.setPrefs(std::make_shared<engine::PrefStore>(":memory:"));
+// Opens the level as `haulbay --level 10 --vehicle 2` does and lets its setup run (the assets
+// are the game's own, or those HAULBAY_ASSETS names).
+bool openBusLevel(test::TestWorld& t, benchmark::State& state) {
+    engine::World& world = t.world;
     PlayerPositionManager::currentLevel = kBusLevel;
     TruckSwitchManager::SELECTED_TRUCK = 1;
     const int gameplay = world.sceneIndexOf("gameplay");
@@ -48,7 +41,7 @@ bool openBusLevel(engine::World& world, benchmark::State& state) {
         return false;
     }
     world.requestScene(gameplay);
-    for (int i = 0; i < 3 * 60; ++i) world.frame(kFrame);  // setup, then the late look-ups at 1 s
+    t.seconds(3);  // setup, then the late look-ups at 1 s
     return true;
 }
 
@@ -89,8 +82,9 @@ bool crowdTheStop(engine::World& world, benchmark::State& state, int count) {
 // Argument: passengers walking (0: the level's own six stand waiting).
 void BM_BusLevelWithWalkingPassengers(benchmark::State& state) {
     engine::configureLog(false, "");  // the walkers log every step, as the game does
-    engine::World world;
-    if (!openBusLevel(world, state) || !crowdTheStop(world, state, static_cast<int>(state.range(0)))) return;
+    test::TestWorld t;
+    engine::World& world = t.world;
+    if (!openBusLevel(t, state) || !crowdTheStop(world, state, static_cast<int>(state.range(0)))) return;
     VehicleController* bus = VehicleSettings::activePlayerVehicle.tryGet();
     if (!bus) {
         state.SkipWithError("no current vehicle");

@@ -38,12 +38,12 @@
 #include "engine/Desktop.h"
 #include "engine/FrameBreakdown.h"
 #include "engine/LogSinks.h"
-#include "engine/PrefStore.h"
 #include "engine/World.h"
 #include "engine/render/QualityProfile.h"
 #include "engine/render/Renderer.h"
 #include "platform/Prefs.h"
 #include "platform/Quality.h"
+#include "support/TestWorld.h"
 
 using namespace hb;
 using Clock = std::chrono::steady_clock;
@@ -87,9 +87,8 @@ bool splitScript(const std::string& text, std::string& opening, std::string& tim
 
 bool measure(int level, const Settings& settings, const std::string& opening, const std::string& timed,
              Figures& out) {
-    engine::World world;
-    world.setAssetRoot(std::string(HAULBAY_SOURCE_DIR) + "/assets");
-    world.setPrefs(std::make_shared<engine::PrefStore>(":memory:"));
+    test::TestWorld t({.assetRoot = std::string(HAULBAY_SOURCE_DIR) + "/assets"});
+    engine::World& world = t.world;
     Prefs::setInt("Quality", level);
     Quality::setLevel(level);
     auto& renderer = world.system<engine::Renderer>();

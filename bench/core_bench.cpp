@@ -6,6 +6,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
 #include "platform/GameObject.h"
+#include "support/TestWorld.h"
 
 using namespace hb;
 
@@ -29,15 +30,15 @@ HB_COMPONENT(Waiter);
 // 1,000 objects with three components each; every hook does nothing. Reports time per hook call
 // (frame, late frame, physics step: three calls a component a frame when a step is due).
 void BM_FrameOfIdleComponents(benchmark::State& state) {
-    engine::World world;
+    test::TestWorld t({.frameSeconds = 1.0f / 50.0f});  // one physics step a frame
     for (int i = 0; i < 1000; ++i) {
         auto& o = createObject("o");
         o.addComponent<Idle>();
         o.addComponent<Idle>();
         o.addComponent<Idle>();
     }
-    world.frame(1.0f / 50.0f);
-    for (auto _ : state) world.frame(1.0f / 50.0f);  // one physics step a frame
+    t.frames(1);
+    for (auto _ : state) t.frames(1);
     state.counters["ns_per_hook"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * 3000.0 * 3.0,
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -45,11 +46,11 @@ void BM_FrameOfIdleComponents(benchmark::State& state) {
 BENCHMARK(BM_FrameOfIdleComponents)->Unit(benchmark::kMicrosecond);
 
 void BM_ResumeWaitingRoutines(benchmark::State& state) {
-    engine::World world;
+    test::TestWorld t;
     auto& w = createObject("w").addComponent<Waiter>();
     for (int i = 0; i < 10000; ++i) w.startRoutine("wait", w.waitForever());
-    world.frame(1.0f / 60.0f);
-    for (auto _ : state) world.frame(1.0f / 60.0f);
+    t.frames(1);
+    for (auto _ : state) t.frames(1);
     state.counters["ns_per_routine"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * 10000.0,
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -66,8 +67,8 @@ void BM_LoadSceneOf2000Objects(benchmark::State& state) {
     s << "]}";
     const std::string text = s.str();
     for (auto _ : state) {
-        engine::World world;
-        auto r = engine::SceneLoader::loadText(world, text, "big.json");
+        test::TestWorld t;
+        auto r = engine::SceneLoader::loadText(t.world, text, "big.json");
         benchmark::DoNotOptimize(r.roots.size());
     }
 }

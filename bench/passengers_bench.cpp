@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/World.h"
 #include "missions/LevelReports.h"
 #include "missions/busFinderIncomplete.h"
 #include "missions/gateManager.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/vehicle/VehicleController.h"
+#include "support/TestWorld.h"
 
 using namespace hb;
 
@@ -137,21 +137,20 @@ void BM_BusStopWithTwentyPassengers(benchmark::State& state) {
     int seated = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto world = std::make_unique<engine::World>();
+        auto stopWorld = std::make_unique<test::TestWorld>();
         GameObject* bus = &busStop();
         LevelReports::standIns().currentTruck = [bus] { return bus; };
-        for (int f = 0; f < 70; ++f) world->frame(kFrame);  // parked, walkways found
+        stopWorld->frames(70);  // parked, walkways found
         gateManager::instance->press();                      // the door opens
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
-        for (int f = 0; f < kFrames; ++f) world->frame(kFrame);
+        stopWorld->frames(kFrames);
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         simulated += kFrames * kFrame;
         state.PauseTiming();
         seated = 0;
         for (auto* man : findObjectsOfType<manController>()) seated += man->myState == hb::state::sit;
-        LevelReports::standIns() = {};
-        world.reset();
+        stopWorld.reset();
         state.ResumeTiming();
     }
     state.counters["times_real_time"] = simulated / wall;

@@ -11,6 +11,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "support/TestWorld.h"
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
 #include "platform/Time.h"
@@ -108,10 +109,11 @@ void build(const Level& level) {
 }
 
 void stepLevel(benchmark::State& state, const Level& level) {
-    engine::World world;
+    test::TestWorld t({.frameSeconds = Time::kFixedStep});
+    engine::World& world = t.world;
     build(level);
-    for (int i = 0; i < 150; ++i) world.frame(Time::kFixedStep);  // under way, trailers following
-    for (auto _ : state) world.frame(Time::kFixedStep);
+    t.frames(150);  // under way, trailers following
+    for (auto _ : state) t.frames(1);
     const auto stats = world.system<engine::PhysicsWorld>().stats();
     state.counters["ms_per_step"] = benchmark::Counter(static_cast<double>(state.iterations()) / 1000,
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -122,7 +124,8 @@ void stepLevel(benchmark::State& state, const Level& level) {
 // The game's own five vehicles and two trailers from their prefabs (seats, doors, walkway
 // points and all), with the same scenery and triggers.
 void BM_StepGamePrefabs(benchmark::State& state) {
-    engine::World world;
+    test::TestWorld t({.frameSeconds = Time::kFixedStep});
+    engine::World& world = t.world;
     build({0, 0, 300, 30});
     std::vector<std::string> errors;
     std::vector<Rigidbody*> towing;
@@ -146,8 +149,8 @@ void BM_StepGamePrefabs(benchmark::State& state) {
         state.SkipWithError(errors.front().c_str());
         return;
     }
-    for (int i = 0; i < 150; ++i) world.frame(Time::kFixedStep);
-    for (auto _ : state) world.frame(Time::kFixedStep);
+    t.frames(150);
+    for (auto _ : state) t.frames(1);
     state.counters["ms_per_step"] = benchmark::Counter(static_cast<double>(state.iterations()) / 1000,
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/World.h"
 #include "engine/render/Renderer.h"
+#include "support/TestWorld.h"
 #include "platform/GameObject.h"
 #include "platform/Quality.h"
 #include "platform/Render.h"
@@ -78,7 +79,8 @@ void buildStop(engine::World& world) {
 
 void busStopFrames(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
-    engine::World world;
+    test::TestWorld t;
+    engine::World& world = t.world;
     Quality::setLevel(level);
     buildStop(world);
     GameObject& coach = bus(world);

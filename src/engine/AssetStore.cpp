@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "platform/AssetLoaders.h"
 #include "platform/Log.h"
+#include "platform/WorldResets.h"
 
 namespace hb {
 
@@ -20,6 +21,8 @@ std::map<std::pair<std::string, std::string>, std::shared_ptr<Asset>>& cache() {
     static std::map<std::pair<std::string, std::string>, std::shared_ptr<Asset>> c;
     return c;
 }
+// Kept by type and name alone: a new world, perhaps on another asset folder, reads afresh.
+HB_WORLD_RESET("loaded assets", [] { cache().clear(); });
 
 std::shared_ptr<Asset> loadDataAsset(const TypeInfo& info, const std::string& name) {
     const auto* world = engine::World::currentOrNull();

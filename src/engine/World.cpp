@@ -10,6 +10,7 @@
 #include "engine/SceneLoader.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/WorldResets.h"
 
 namespace hb::engine {
 
@@ -48,7 +49,7 @@ World::World() : previous_(gCurrent) {
     assetRoot_ = std::string(HAULBAY_SOURCE_DIR) + "/assets";
 #endif
     if (const char* env = std::getenv("HAULBAY_ASSETS")) assetRoot_ = env;
-    Registry::resetStatics();
+    WorldResets::runAll();
 }
 
 World::~World() {

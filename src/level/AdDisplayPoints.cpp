@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ads/AdManager.h"
+#include "platform/WorldResets.h"
 
 namespace AdDisplayPoints {
 
@@ -39,6 +40,8 @@ AdDisplay* theAdManager() {
 
 void plugIn(std::function<AdDisplay*()> instance) { lookup() = std::move(instance); }
 void unplug() { lookup() = nullptr; }
+// A stand-in belongs to the world it was plugged into.
+HB_WORLD_RESET("ad display points", &unplug);
 
 AdDisplay* Instance() { return lookup() ? lookup()() : theAdManager(); }
 

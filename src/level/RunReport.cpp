@@ -46,6 +46,8 @@ void RunReport::describe(hb::Describer<RunReport>& d) {
     d.shared("crashes", &RunReport::crashes);
     d.shared("knocks", &RunReport::knocks);
     d.shared("instance", &RunReport::instance);
+    d.shared("lastHitAt", &RunReport::lastHitAt);
+    d.shared("lastHitWasCrash", &RunReport::lastHitWasCrash);
     d.field("crashSpeed", &RunReport::crashSpeed);
     d.field("sameHitSeconds", &RunReport::sameHitSeconds);
     d.op("vehicleOverturned", &RunReport::vehicleOverturned);

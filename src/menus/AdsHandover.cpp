@@ -1,5 +1,6 @@
 #include "menus/AdsHandover.h"
 
+#include "platform/WorldResets.h"
 #include "platform/ads/VideoAds.h"
 
 namespace hb::menus {
@@ -13,6 +14,8 @@ AdHooks& hooks() {
 
 void setAdHooks(AdHooks h) { hooks() = std::move(h); }
 const AdHooks& adHooks() { return hooks(); }
+// The hooks reach the ad manager of the world that set them; a new world waits for its own.
+HB_WORLD_RESET("menu ad hooks", [] { hooks() = AdHooks{}; });
 
 bool adsTimeCheck() { return hooks().showAdsForTimeCheck ? hooks().showAdsForTimeCheck() : false; }
 

@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/WorldResets.h"
 #include "level/GameManager.h"
 #include "level/PlayerPositionManager.h"
 #include "level/TruckSwitchManager.h"
@@ -23,6 +24,8 @@ StandIns& standIns() {
     static StandIns s;
     return s;
 }
+// Stand-ins belong to the world they were put into; a new one reaches the real roles.
+HB_WORLD_RESET("level report stand-ins", [] { standIns() = StandIns{}; });
 
 bool callByName(Component& target, const std::string& op) {
     const TypeInfo* info = target.typeInfo();

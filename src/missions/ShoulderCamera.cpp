@@ -30,6 +30,7 @@ void ShoulderCamera::lateUpdate() {
 
 void ShoulderCamera::describe(Describer<ShoulderCamera>& d) {
     d.field("Offset", &ShoulderCamera::Offset);
+    d.shared("touchAim", &ShoulderCamera::touchAim);
     d.field("HeadHeight", &ShoulderCamera::HeadHeight);
     d.field("CrouchHeadHeight", &ShoulderCamera::CrouchHeadHeight);
     d.field("WallGap", &ShoulderCamera::WallGap);

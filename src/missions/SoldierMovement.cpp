@@ -174,6 +174,7 @@ void SoldierMovement::describe(Describer<SoldierMovement>& d) {
     d.field("Fallen", &SoldierMovement::Fallen);
     d.field("PointerCaptured", &SoldierMovement::PointerCaptured);
     d.shared("current", &SoldierMovement::current);
+    d.shared("touchRun", &SoldierMovement::touchRun);
     d.op("ToggleCrouch", &SoldierMovement::ToggleCrouch);
     d.op("ToggleRun", &SoldierMovement::ToggleRun);
     d.op("HoldRun", &SoldierMovement::HoldRun);

@@ -310,6 +310,7 @@ void SoldierWeapons::showHud() {
 
 void SoldierWeapons::describe(Describer<SoldierWeapons>& d) {
     d.field("StartWeapon", &SoldierWeapons::StartWeapon);
+    d.shared("touchFire", &SoldierWeapons::touchFire);
     d.field("CurrentWeapon", &SoldierWeapons::CurrentWeapon);
     d.field("Owned", &SoldierWeapons::Owned);
     d.field("Rounds", &SoldierWeapons::Rounds);

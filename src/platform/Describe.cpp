@@ -6,6 +6,8 @@
 #include <map>
 #include <mutex>
 
+#include "platform/WorldResets.h"
+
 namespace hb {
 
 namespace {
@@ -92,6 +94,7 @@ void Registry::resetStatics() {
     for (auto& [n, info] : built().byName)
         for (auto& st : info->statics) st.reset();
 }
+HB_WORLD_RESET("class-wide values", &Registry::resetStatics);
 
 std::string Registry::nameOf(std::type_index type) {
     if (const TypeInfo* info = find(type)) return info->name;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/World.h"
+#include "platform/WorldResets.h"
 
 namespace hb::GUI {
 
@@ -18,6 +19,8 @@ FrameBoxes& recorded() {
     static FrameBoxes r;
     return r;
 }
+// A new world may stand where the last one stood, at the same frame count: its boxes start empty.
+HB_WORLD_RESET("immediate-mode boxes", [] { recorded() = FrameBoxes{}; });
 
 // Boxes belong to the frame that asked for them: a hook that stops calling box() (a help
 // text hidden with a key) takes its box off the screen in the next frame.

@@ -9,6 +9,7 @@
 
 #include "engine/InputFeed.h"
 #include "platform/Input.h"
+#include "platform/WorldResets.h"
 
 namespace hb {
 
@@ -107,7 +108,8 @@ void setMouseButton(int button, bool down) {
 }
 void setAcceleration(Vec3 a) { st().accel = a; }
 void reset() { st() = State{}; }
-
+// Nothing is held down in a new world, by a device or by a script.
+HB_WORLD_RESET("input", &reset);
 
 }  // namespace engine::InputFeed
 

@@ -5,6 +5,7 @@
 #include "engine/render/QualityProfile.h"
 #include "platform/Log.h"
 #include "platform/Quality.h"
+#include "platform/WorldResets.h"
 
 namespace hb::engine {
 
@@ -19,6 +20,8 @@ const QualityProfile kProfiles[] = {
 };
 constexpr int kCount = static_cast<int>(std::size(kProfiles));
 int gLevel = kCount - 1;
+// A new world draws at the launch level until its settings choose one.
+HB_WORLD_RESET("graphics quality", [] { gLevel = kCount - 1; });
 }  // namespace
 
 const QualityProfile& qualityProfile(int level) { return kProfiles[std::clamp(level, 0, kCount - 1)]; }

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/GameObject.h"
+#include "platform/WorldResets.h"
 
 namespace hb {
 
@@ -76,11 +77,14 @@ HB_COMPONENT(MeshRenderer);
 // ---- camera -----------------------------------------------------------------------------
 
 namespace {
-float gAspect = 1.6f;
-}
+constexpr float kLaunchAspect = 1.6f;
+float gAspect = kLaunchAspect;
+// Until a new world's drawing gives its frame size, cameras project at the launch shape.
+HB_WORLD_RESET("camera aspect", [] { gAspect = kLaunchAspect; });
+}  // namespace
 
 float Camera::aspect() { return gAspect; }
-void Camera::setAspect(float a) { gAspect = a > 0 ? a : 1.6f; }
+void Camera::setAspect(float a) { gAspect = a > 0 ? a : kLaunchAspect; }
 
 Camera* Camera::main() {
     for (GameObject* o : findObjectsWithTag("MainCamera"))

@@ -1,5 +1,7 @@
 #include "platform/TouchStick.h"
 
+#include "platform/WorldResets.h"
+
 namespace hb::TouchStick {
 
 namespace {
@@ -28,5 +30,6 @@ Vec2 takeLook() {
 void setStick(Vec2 v) { st().stick = v; }
 void addLook(Vec2 pixels) { st().look += pixels; }
 void reset() { st() = State{}; }
+HB_WORLD_RESET("touch stick", &reset);
 
 }  // namespace hb::TouchStick

@@ -4,47 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "ads/AdManager.h"
-#include "engine/World.h"
 #include "engine/ads/AdSimulator.h"
-#include "level/AdDisplayPoints.h"
-#include "menus/AdsHandover.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/ads/LocalClock.h"
+#include "support/WorldFixture.h"
 
 namespace adtest {
 
 using hb::engine::ads::AdKind;
 using hb::engine::ads::Network;
 
-class AdsWorld : public ::testing::Test {
+class AdsWorld : public hb::test::WorldFixture {
 protected:
-    hb::engine::World world;
-
-    AdsWorld() {
-        world.setAssetRoot(std::string(HAULBAY_SOURCE_DIR) + "/tests/ads/assets");
-        hb::LocalClock::clearFixed();
-        hb::Log::clearCaptured();
-    }
-    // The manager plugged itself into the level and menus; later tests start unplugged.
-    ~AdsWorld() override {
-        hb::LocalClock::clearFixed();
-        AdDisplayPoints::unplug();
-        hb::menus::setAdHooks({});
-    }
+    AdsWorld() : WorldFixture({.assetRoot = std::string(HAULBAY_SOURCE_DIR) + "/tests/ads/assets"}) {}
 
     hb::engine::ads::AdSimulator& sim() { return world.system<hb::engine::ads::AdSimulator>(); }
     hb::engine::ads::AdCounts& counts(Network n, AdKind k) { return sim().counts(n, k); }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) world.frame(1.0f / 60.0f);
-    }
-    void seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
 
     // Scene 0 with its manager, started and with its first ads loaded.
     hb::AdManager& startManager() {

@@ -3,6 +3,7 @@
 
 #include "KitCar.h"
 #include "platform/Log.h"
+#include "support/WorldFixture.h"
 
 using namespace hb;
 using namespace hb::test;
@@ -11,17 +12,12 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class KitCarTest : public ::testing::Test {
+class KitCarTest : public test::WorldFixture {
 protected:
-    engine::World world;
     KitCar kit;
     car& c = *kit.drive;
 
-    void SetUp() override {
-        engine::InputFeed::reset();
-        world.frame(kFrame);  // start hooks run
-    }
-    void TearDown() override { engine::InputFeed::reset(); }
+    void SetUp() override { world.frame(kFrame); }  // start hooks run
     void axis(const char* name, float v) { engine::InputFeed::setAxis(name, v); }
 };
 

@@ -9,6 +9,7 @@
 #include "platform/AudioSource.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
+#include "support/WorldFixture.h"
 
 using namespace hb;
 using namespace hb::test;
@@ -17,14 +18,12 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class Gearbox : public ::testing::Test {
+class Gearbox : public test::WorldFixture {
 protected:
-    engine::World world;
     KitCar kit;
     GearBox& gb = kit.body->addComponent<GearBox>();
 
     void SetUp() override {
-        engine::InputFeed::reset();
         gb.car1 = kit.drive;
         gb.pointerSpeed = &child(*kit.body, "SpeedNeedle");
         gb.pointerRPM = &child(*kit.body, "RpmNeedle");
@@ -32,7 +31,6 @@ protected:
         gb.procentPitch = (gb.maxPitch - 1) / 100;
         world.frame(kFrame);
     }
-    void TearDown() override { engine::InputFeed::reset(); }
     void throttle(float v) {
         engine::InputFeed::setAxis("Vertical", v);
         world.frame(kFrame);

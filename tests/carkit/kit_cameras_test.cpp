@@ -10,6 +10,7 @@
 #include "platform/GUI.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "support/WorldFixture.h"
 
 using namespace hb;
 using namespace hb::test;
@@ -26,15 +27,12 @@ TEST(OrbitCamera, ClampAngleWrapsOnceThenLimits) {
     for (const auto& c : cases) EXPECT_FLOAT_EQ(cameraControl::ClampAngle(c.angle, -20, 80), c.expected) << c.angle;
 }
 
-class KitCameras : public ::testing::Test {
+class KitCameras : public test::WorldFixture {
 protected:
-    engine::World world;
     KitCar kit;
     void SetUp() override {
-        engine::InputFeed::reset();
         kit.body->getComponent<Rigidbody>()->isKinematic = true;  // the cameras only read the body
     }
-    void TearDown() override { engine::InputFeed::reset(); }
 };
 
 TEST_F(KitCameras, ScrollingFarEnoughPutsTheOrbitCameraBeyondTheTarget) {
@@ -146,7 +144,6 @@ TEST_F(CrashSounds, OwnCollidersAndWheelsNeverCountAndLaterContactsCountMore) {
 
 TEST(HelpBox, KeyHHidesAndShowsTheHelp) {
     engine::World world;
-    engine::InputFeed::reset();
     auto& box = createObject("Help").addComponent<help>();
     box.onGUI();
     ASSERT_FALSE(GUI::boxes().empty());
@@ -156,7 +153,6 @@ TEST(HelpBox, KeyHHidesAndShowsTheHelp) {
     engine::InputFeed::setKey(Key::H, true);
     world.frame(Time::kFixedStep);  // the key is read in the physics step
     EXPECT_TRUE(box.hide);
-    engine::InputFeed::reset();
 }
 
 // At 60 frames a second some frames hold no physics step and slow frames hold several: every
@@ -165,7 +161,6 @@ TEST(HelpBox, EveryPressOfHCountsOnceWhateverTheFrameRate) {
     for (float frame : {1.0f / 60.0f, 1.0f / 144.0f, 0.05f}) {
         SCOPED_TRACE(frame);
         engine::World world;
-        engine::InputFeed::reset();
         auto& box = createObject("Help").addComponent<help>();
         world.frame(frame);
         for (int press = 1; press <= 30; ++press) {
@@ -175,7 +170,6 @@ TEST(HelpBox, EveryPressOfHCountsOnceWhateverTheFrameRate) {
             for (int f = 0; f < 3; ++f) world.frame(frame);  // the next physics step has come
             EXPECT_EQ(box.hide, press % 2 == 1) << "press " << press;
         }
-        engine::InputFeed::reset();
     }
 }
 

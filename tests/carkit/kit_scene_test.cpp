@@ -12,6 +12,7 @@
 #include "platform/PhysicsRigidbody.h"
 #include "platform/Render.h"
 #include "platform/Transform.h"
+#include "support/WorldFixture.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -23,23 +24,15 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class KitScene : public ::testing::Test {
+class KitScene : public test::WorldFixture {
 protected:
-    engine::World world;
     car* kit = nullptr;
 
+    KitScene() : WorldFixture({.assetRoot = std::string(HAULBAY_SOURCE_DIR) + "/assets", .scene = "carKit"}) {}
     void SetUp() override {
-        engine::InputFeed::reset();
-        world.setAssetRoot(std::string(HAULBAY_SOURCE_DIR) + "/assets");
-        Log::clearCaptured();
-        ASSERT_TRUE(world.loadSceneNow(world.sceneIndexOf("carKit")));
         seconds(1);
         kit = findObjectOfType<car>();
         ASSERT_NE(kit, nullptr);
-    }
-    void TearDown() override { engine::InputFeed::reset(); }
-    void seconds(float s) {
-        for (int f = 0; f < static_cast<int>(s * 60 + 0.5f); ++f) world.frame(kFrame);
     }
     void press(Key k) {
         engine::InputFeed::setKey(k, true);
@@ -124,7 +117,7 @@ TEST_F(KitScene, AHardTurnAtSpeedLaysSkidMarks) {
         if (c.steer == 0) {
             engine::InputFeed::reset();
         } else {
-            TearDown();
+            relaunch();  // the kit's scene afresh, in a new world
             SetUp();
         }
         engine::InputFeed::setAxis("Vertical", 1);

@@ -5,6 +5,7 @@
 #include "KitCar.h"
 #include "carkit/destroyAfter.h"
 #include "carkit/skidMarks.h"
+#include "support/WorldFixture.h"
 
 using namespace hb;
 using namespace hb::test;
@@ -13,9 +14,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class SkidMarks : public ::testing::Test {
+class SkidMarks : public test::WorldFixture {
 protected:
-    engine::World world;
     car& owner = createObject("Car").addComponent<car>();
     GameObject& wheelObject = createObject("WheelRL");
     WheelCollider& wheel = wheelObject.addComponent<WheelCollider>();
@@ -23,12 +23,10 @@ protected:
     BoxCollider& road = createObject("Road").addComponent<BoxCollider>();
 
     void SetUp() override {
-        engine::InputFeed::reset();
         owner.setEnabled(false);  // only its `controlled` flag matters here
         marks.car1 = &owner;
         marks.rear = true;
     }
-    void TearDown() override { engine::InputFeed::reset(); }
 
     // The wheel's contact as the physics would report it; the wheel has no body, so it stays.
     void contact(float sidewaysSlip, float force, Vec3 point = {0, 0, 0}, bool touching = true) {

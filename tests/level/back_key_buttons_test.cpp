@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/InputFeed.h"
-#include "engine/World.h"
 #include "level/BackKeyButtons.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -33,8 +33,7 @@ hb::GameObject& widget(const char* name, hb::GameObject& parent, hb::Vec2 positi
 // The level's screen as the gameplay scene lays it out: the driving controls with the pause
 // button, then the objective panel, the pause panel with its resume button and a loading
 // screen, each drawn over what comes before it.
-struct LevelScreen {
-    hb::engine::World world;
+struct LevelScreen : hb::test::TestWorld {
     hb::GameObject* canvas = nullptr;
     hb::CanvasGroup* driving = nullptr;
     hb::Button* pause = nullptr;
@@ -44,7 +43,6 @@ struct LevelScreen {
     hb::GameObject* loading = nullptr;
 
     LevelScreen() {
-        hb::engine::InputFeed::reset();
         canvas = &hb::createObject("Canvas");
         canvas->addComponent<hb::Canvas>();
         hb::GameObject& controls = hb::createObject("DriveCanvas");
@@ -63,7 +61,6 @@ struct LevelScreen {
         keys.buttons = {pause, resume};
         world.frame(1 / 60.0f);
     }
-    ~LevelScreen() { hb::engine::InputFeed::reset(); }
 
     void escape() {
         hb::engine::InputFeed::setKey(hb::Key::Escape, true);

@@ -10,11 +10,13 @@
 
 #include "LevelFixture.h"
 #include "engine/PrefStore.h"
+#include "level/AdDisplayPoints.h"
 #include "level/GameManager.h"
 #include "level/PlayerPositionManager.h"
 #include "level/TimeManager.h"
 #include "level/gameEmpire.h"
 #include "platform/ui/Text.h"
+#include "platform/AudioListener.h"
 #include "platform/AudioSource.h"
 #include "platform/Prefs.h"
 #include "support/SaveFaults.h"
@@ -153,7 +155,7 @@ TEST_F(GameManagerTest, AGameKilledWhileACompletionSavesHasTheRewardAndTheUnlock
     const std::string path = folder + "/prefs.sqlite";
     const auto end = hb::test::runInChild([&] {
         hb::test::installCommitKiller();
-        world().setPrefs(std::make_shared<hb::engine::PrefStore>(path));
+        world.setPrefs(std::make_shared<hb::engine::PrefStore>(path));
         build(0);
         hb::test::killAtCommit(2);
         gm->levelComplete();

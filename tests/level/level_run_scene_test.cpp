@@ -10,6 +10,7 @@
 #include "level/PlayerPositionManager.h"
 #include "level/TimeManager.h"
 #include "level/TruckSwitchManager.h"
+#include "platform/AudioListener.h"
 #include "platform/Prefs.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
@@ -27,7 +28,7 @@ protected:
     void open(int level, int vehicle) {
         PlayerPositionManager::currentLevel = level;
         TruckSwitchManager::SELECTED_TRUCK = vehicle;
-        ASSERT_TRUE(world().loadSceneFile(kScene, 5, "gameplay"));
+        ASSERT_TRUE(world.loadSceneFile(kScene, 5, "gameplay"));
         frames(1);
     }
     hb::GameObject& at(const std::string& path) {

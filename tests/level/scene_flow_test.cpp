@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LevelFixture.h"
+#include "level/AdDisplayPoints.h"
 #include "level/LoadNextLevel.h"
 #include "level/LoadingManager.h"
 #include "level/SceenChange.h"
@@ -33,7 +34,7 @@ class SceneFlowTest : public LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        world().loadSceneNow(5);  // start from the gameplay scene, as a level would
+        world.loadSceneNow(5);  // start from the gameplay scene, as a level would
     }
     std::string scene() { return hb::SceneManager::activeSceneName(); }
     // Runs frames until the scene changes; returns the seconds of game time that took.
@@ -100,7 +101,7 @@ TEST_F(SceneFlowTest, TheBarScreenOpensItsSceneEvenWhenTimeIsStoppedUnderIt) {
 
 TEST_F(SceneFlowTest, TheGameplaySceneBarScreensFillTheirBarsFromEmpty) {
     for (const std::string name : {"Canvas/HomeLoading", "Canvas/NextLoading"}) {
-        world().loadSceneNow(5);
+        world.loadSceneNow(5);
         frames(1);
         hb::GameObject* screen = nullptr;
         for (hb::GameObject* o : hb::allObjects())
@@ -158,7 +159,7 @@ TEST_F(SceneFlowTest, FixedJumpsGoToTheirScenes) {
     const Case cases[] = {{"LoadNextLevel", "splash"}, {"SceenChange", "splash"},
                           {"PlayBtnClick", "startMenu"}, {"BackBtnClick", "splash"}};
     for (const Case& c : cases) {
-        world().loadSceneNow(5);
+        world.loadSceneNow(5);
         hb::GameObject& o = object("Jump");
         const std::string what = c.what;
         if (what == "LoadNextLevel") o.addComponent<LoadNextLevel>();

@@ -1,30 +1,24 @@
 #pragma once
-// A small world for the menu tests: a scene from JSON text (or a scene of the build list),
-// frames at 60 a second, objects found by path whether active or not, and the device's
-// network and quit switches.
+// A small world for the menu tests, on the shared test world: a scene from JSON text (or a
+// scene of the build list), frames at 60 a second, objects found by path whether active or
+// not, and the device's network and quit switches.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <unistd.h>
 #include <string>
 
-#include "engine/World.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "support/TestWorld.h"
 
 namespace hb::menutest {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class MenuScene {
+class MenuScene : public test::TestWorld {
 public:
-    engine::World world;
-
-    MenuScene() {
-        Log::clearCaptured();
-        setOnline(true);
-    }
 
     // Builds the scene from JSON and runs its first frame; fails the test if it is refused.
     void load(const std::string& json, int buildIndex = 2, const std::string& name = "test") {
@@ -41,10 +35,6 @@ public:
         frames(1);
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) world.frame(kFrame);
-    }
-    void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
     // Runs frames until the named scene is open (loading screens take a few seconds).
     bool untilScene(const std::string& name, float maxSeconds = 10) {
         for (int i = 0; i < static_cast<int>(maxSeconds * 60.0f) && world.activeSceneName() != name; ++i) frames(1);

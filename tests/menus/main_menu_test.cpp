@@ -20,7 +20,6 @@ using menutest::MenuScene;
 class MainMenu : public ::testing::Test {
 protected:
     MenuScene s;
-    void TearDown() override { engine::InputFeed::reset(); }
     void press(const std::string& path) { s.get<Button>(path).press(); }
     void holdBack(int frames) {
         engine::InputFeed::setKey(Key::Escape, true);

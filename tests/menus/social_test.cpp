@@ -152,7 +152,6 @@ TEST(SocialButtons, GotoLevelShowsTheLoadingScreenAndTheFirstAdPointWhenAdsMaySh
         s.get<SocailManager>("MainMenu").gotoLevel("ignored");
         EXPECT_TRUE(s.active("Canvas/GarageLoading"));
         EXPECT_EQ(calls, adsAllowed ? (std::vector<std::string>{"sequence 0", "banner"}) : std::vector<std::string>{});
-        menus::setAdHooks({});
     }
 }
 

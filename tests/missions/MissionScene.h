@@ -7,21 +7,20 @@
 #include <functional>
 #include <string>
 
-#include "engine/World.h"
 #include "missions/LevelReports.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Physics.h"
 #include "platform/Time.h"
 #include "platform/vehicle/VehicleController.h"
+#include "support/TestWorld.h"
 
 namespace hb::test {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A world of its own with the stand-in level run installed for as long as it lives.
-struct MissionWorld {
-    engine::World world;
+// A world of its own with the stand-in level run installed; the next world starts without it.
+struct MissionWorld : TestWorld {
     int completions = 0;
     int failures = 0;
     int completeSounds = 0;
@@ -44,15 +43,8 @@ struct MissionWorld {
         s.currentTruck = [this] { return truck; };
         s.currentLevel = [this] { return level; };
         s.setPlayerPosition = [this](int n) { placedAt = n; };
-        Log::clearCaptured();
     }
-    ~MissionWorld() { LevelReports::standIns() = {}; }
-    MissionWorld(const MissionWorld&) = delete;
-    MissionWorld& operator=(const MissionWorld&) = delete;
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) world.frame(kFrame);
-    }
     void run(float seconds) { frames(static_cast<int>(seconds / kFrame + 0.5f)); }
     // Runs frames until `done` holds; false if it still does not after `seconds`.
     template <class F>

@@ -61,12 +61,6 @@ protected:
         LevelFixture::SetUp();
         Prefs::setInt("Difficulty", 0);
     }
-    void TearDown() override {
-        GamePlayUIController::share = {};
-        SoldierMovement::current = {};
-        SoldierWeapons::touchFire = false;
-        LevelFixture::TearDown();
-    }
     // The level has started: a gameplay screen whose level content is switched on.
     void fightIsOn() {
         GameObject& screenObject = object("GamePlayUI", false);

@@ -17,6 +17,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/WorldFixture.h"
 
 namespace hb {
 namespace {
@@ -26,18 +27,16 @@ using engine::ads::AdKind;
 using engine::ads::Network;
 using engine::ads::Signal;
 
-class AdsOnScreen : public ::testing::Test {
+class AdsOnScreen : public test::WorldFixture {
 protected:
-    engine::World world;
+    AdsOnScreen() : WorldFixture({.drawWidth = 1280, .drawHeight = 720}) {}
+    // Frames are drawn only for the pictures the checks take (capture() draws one).
     engine::Renderer& renderer = world.system<engine::Renderer>();
     engine::ads::AdSimulator& sim = world.system<engine::ads::AdSimulator>();
     std::vector<Signal> heard;
     Button* under = nullptr;
 
     void SetUp() override {
-        pointers::reset();
-        // Frames are drawn only for the pictures the checks take (capture() draws one).
-        renderer.resize(1280, 720);
         GameObject& eye = world.create("Main Camera");
         eye.tag = "MainCamera";
         eye.addComponent<Camera>();
@@ -59,7 +58,6 @@ protected:
                 behaviour.loadSeconds = 0.1f;
             }
     }
-    void TearDown() override { pointers::reset(); }
 
     int addAd(AdKind kind) {
         const int id = sim.add(Network::Google, kind, "unit", [this](Signal s, const std::string&) { heard.push_back(s); });
@@ -67,9 +65,6 @@ protected:
         frames(12);
         EXPECT_TRUE(kind == AdKind::Banner || sim.loaded(id));
         return id;
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) world.frame(1.0f / 60);
     }
     void tap(float x, float y) {
         pointers::press(1, x / 1280, y / 720);

@@ -16,6 +16,7 @@
 #include "platform/vehicle/MobileControls.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
+#include "support/WorldFixture.h"
 
 namespace hb {
 namespace {
@@ -23,28 +24,16 @@ namespace {
 namespace pointers = engine::pointers;
 using engine::ui::DrivingLayout;
 
-class DrivingByFinger : public ::testing::Test {
+class DrivingByFinger : public test::WorldFixture {
 protected:
-    engine::World world;
     DrivingLayout layout = DrivingLayout::of(1280, 720);
 
+    DrivingByFinger() : WorldFixture({.drawWidth = 1280, .drawHeight = 720}) {}
     void SetUp() override {
-        pointers::reset();
-        MobileControls{}.releaseAll();
-        world.system<engine::Renderer>().resize(1280, 720);
         GameObject& truck = world.create("Truck");
         VehicleSettings::setActivePlayerVehicle(&truck.addComponent<VehicleController>());
         VehicleSettings::setControlMode(MobileControlMode::Buttons);
         frames(1);
-    }
-    void TearDown() override {
-        pointers::reset();
-        VehicleSettings::setActivePlayerVehicle(nullptr);
-        VehicleSettings::setControlMode(MobileControlMode::Buttons);
-        MobileControls{}.releaseAll();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) world.frame(1.0f / 60);
     }
     static float u(float x) { return x / 1280; }
     static float v(float y) { return y / 720; }

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "support/WorldFixture.h"
 
 namespace hb {
 namespace {
@@ -38,15 +39,13 @@ SDL_Event mouse(Uint32 type, int x, int y, Uint32 which) {
     return e;
 }
 
-class TouchEvents : public ::testing::Test {
+class TouchEvents : public test::WorldFixture {
 protected:
-    engine::World world;
     engine::SdlInput input;
     Button* button = nullptr;
 
+    TouchEvents() : WorldFixture({.drawWidth = kW, .drawHeight = kH}) {}
     void SetUp() override {
-        engine::pointers::reset();
-        world.system<engine::Renderer>().resize(kW, kH);
         GameObject& canvas = world.create("HUD");
         canvas.addComponent<Canvas>();
         GameObject& o = world.create("Start", &canvas);
@@ -54,7 +53,6 @@ protected:
         button = &o.addComponent<Button>();
         world.frame(1.0f / 60);
     }
-    void TearDown() override { engine::pointers::reset(); }
     void feed(const SDL_Event& e) { input.handle(e, kW, kH); }
     void frame() {
         input.endEvents(kW);

@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
+#include "support/WorldFixture.h"
 
 namespace hb {
 namespace {
@@ -29,18 +30,13 @@ public:
     void onGUI() override { GUI::box({100, 100, 200, 80}, "Park in the bay"); }
 };
 
-class WidgetsOnScreen : public ::testing::Test {
+class WidgetsOnScreen : public test::WorldFixture {
 protected:
-    engine::World world;
+    // Drawing at the canvas's own size: canvas units are frame pixels.
+    WidgetsOnScreen() : WorldFixture({.drawWidth = 1280, .drawHeight = 720}) {}
     GameObject& canvas = world.create("HUD");
 
-    void SetUp() override {
-        pointers::reset();
-        canvas.addComponent<Canvas>();
-        // Drawing at the canvas's own size: canvas units are frame pixels.
-        world.system<engine::Renderer>().resize(1280, 720);
-    }
-    void TearDown() override { pointers::reset(); }
+    void SetUp() override { canvas.addComponent<Canvas>(); }
 
     // A widget pinned by its top-left corner at x, y (canvas units from the top-left).
     GameObject& widget(const char* name, float x, float y, float w, float h, GameObject* parent = nullptr) {
@@ -54,9 +50,6 @@ protected:
     }
     static float u(float x) { return x / 1280; }
     static float v(float y) { return y / 720; }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) world.frame(1.0f / 60);
-    }
     void tap(float x, float y) {
         pointers::press(1, u(x), v(y));
         pointers::release(1, u(x), v(y));

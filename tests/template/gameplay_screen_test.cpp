@@ -263,7 +263,7 @@ TEST_F(GameplayScreenTest, AGameKilledWhileNextSavesHasTheWholeProgressionStep) 
     const std::string path = folder + "/prefs.sqlite";
     const auto end = hb::test::runInChild([&] {
         hb::test::installCommitKiller();
-        world().setPrefs(std::make_shared<hb::engine::PrefStore>(path));
+        world.setPrefs(std::make_shared<hb::engine::PrefStore>(path));
         build({.levelNumber = 9});
         hb::Prefs::setInt("EasyLevelUnlock", 9);
         hb::Prefs::setInt("LevelNumber", 9);

@@ -91,10 +91,8 @@ inline float forwardKmh(const TruckParts& t) {
     return glm::dot(t.body->velocity, t.root->transform.forward()) * 3.6f;
 }
 
-// Input as the player's devices give it; cleared for every test.
+// Input as the player's devices give it; every new world starts with nothing held.
 struct PlayerInput {
-    PlayerInput() { engine::InputFeed::reset(); }
-    ~PlayerInput() { engine::InputFeed::reset(); }
     void throttle(float v) { set("Vertical", v); }
     void steer(float v) { set("Horizontal", v); }
     void handbrake(bool on) { engine::InputFeed::setButton("Jump", on); }

@@ -11,6 +11,7 @@
 #include "engine/audio/Synth.h"
 #include "platform/AssetLoaders.h"
 #include "platform/Log.h"
+#include "platform/WorldResets.h"
 
 namespace hb::engine::audio {
 
@@ -31,12 +32,22 @@ bool safeName(const std::string& name) {
            name.find('\\') == std::string::npos;
 }
 
-// Clips and mixers are immutable once made, so each file is read once per run.
+// Clips and mixers are immutable once made, so each file is read once per world.
+template <class T>
+std::map<std::string, std::shared_ptr<T>>& soundCache() {
+    static std::map<std::string, std::shared_ptr<T>> cache;
+    return cache;
+}
+HB_WORLD_RESET("sound assets", [] {
+    soundCache<AudioClip>().clear();
+    soundCache<AudioMixer>().clear();
+});
+
 template <class T>
 std::shared_ptr<Asset> cachedLoad(const std::string& folder, const std::string& name,
                                   std::shared_ptr<T> (*load)(const std::string&,
                                                              const std::string&)) {
-    static std::map<std::string, std::shared_ptr<T>> cache;
+    auto& cache = soundCache<T>();
     if (!safeName(name)) {
         Log::error("Bad sound asset name \"" + name + "\"");
         return nullptr;

@@ -11,6 +11,8 @@
 #include <glm/gtx/matrix_decompose.hpp>
 #include <tiny_gltf.h>
 
+#include "platform/WorldResets.h"
+
 namespace hb::engine {
 
 namespace {
@@ -512,15 +514,35 @@ bool loadModel(const std::string& path, Model& out, std::string& error) {
     return true;
 }
 
+namespace {
+
+// Models read so far, by file; a file rewritten since is read again.
+struct CachedModel {
+    fs::file_time_type stamp;
+    std::uintmax_t size = 0;
+    std::shared_ptr<const Model> model;
+    std::string error;
+};
+struct ModelCache {
+    std::mutex lock;
+    std::map<std::string, CachedModel> byPath;
+};
+ModelCache& modelCache() {
+    static ModelCache c;
+    return c;
+}
+HB_WORLD_RESET("models", [] {
+    ModelCache& c = modelCache();
+    std::lock_guard guard(c.lock);
+    c.byPath.clear();
+});
+
+}  // namespace
+
 std::shared_ptr<const Model> cachedModel(const std::string& path, std::string& error) {
-    struct Entry {
-        fs::file_time_type stamp;
-        std::uintmax_t size = 0;
-        std::shared_ptr<const Model> model;
-        std::string error;
-    };
-    static std::mutex lock;
-    static std::map<std::string, Entry> cache;
+    using Entry = CachedModel;
+    auto& lock = modelCache().lock;
+    auto& cache = modelCache().byPath;
     std::error_code ec;
     const auto stamp = fs::last_write_time(path, ec);
     const auto size = ec ? 0 : fs::file_size(path, ec);

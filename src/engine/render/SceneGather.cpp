@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Render.h"
+#include "platform/WorldResets.h"
 
 namespace hb::engine {
 
@@ -50,12 +51,23 @@ void gatherPuffs(ParticleSystem& system, FrameScene& scene, float drawDistance) 
     }
 }
 
+// What the drawing has already named in the log: unknown built-in meshes, and renderers whose
+// model could not be drawn. Each world names its own faults again.
+struct DrawingFaults {
+    std::set<std::string> unknownMeshes;
+    std::set<std::string> models;
+};
+DrawingFaults& reportedDrawingFaults() {
+    static DrawingFaults reported;
+    return reported;
+}
+HB_WORLD_RESET("reported drawing faults", [] { reportedDrawingFaults() = DrawingFaults{}; });
+
 const GpuMesh* meshOf(MeshRenderer& renderer, MeshLibrary& meshes) {
     if (auto* filter = renderer.getComponent<MeshFilter>(); filter && filter->mesh)
         return meshes.game(filter->mesh);
     if (const GpuMesh* m = meshes.builtIn(renderer.mesh)) return m;
-    static std::set<std::string> reported;  // once per name, not every frame
-    if (reported.insert(renderer.mesh).second)
+    if (reportedDrawingFaults().unknownMeshes.insert(renderer.mesh).second)  // once per name, not every frame
         Log::warning(fmt::format("MeshRenderer on {}: unknown mesh \"{}\"; it is not drawn",
                                  renderer.gameObject().path(), renderer.mesh));
     return nullptr;
@@ -69,10 +81,11 @@ struct ModelUse {
     const GameObject* top = nullptr;
 };
 
+
 // The renderers that draw models this frame; a model that cannot be read is reported once.
 std::vector<ModelUse> modelUses(const std::vector<MeshRenderer*>& renderers) {
     std::vector<ModelUse> uses;
-    static std::set<std::string> reported;
+    std::set<std::string>& reported = reportedDrawingFaults().models;
     // Each file is asked for once a frame, however many renderers share it.
     std::map<std::string, std::pair<std::shared_ptr<const Model>, std::string>> files;
     for (MeshRenderer* r : renderers) {

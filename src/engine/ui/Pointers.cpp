@@ -4,6 +4,7 @@
 
 #include "engine/World.h"
 #include "engine/ui/WidgetInput.h"
+#include "platform/WorldResets.h"
 
 namespace hb::engine::pointers {
 
@@ -64,6 +65,7 @@ void release(std::int64_t id, float u, float v) {
 }
 
 void reset() { all().clear(); }
+HB_WORLD_RESET("pointers", &reset);
 
 std::vector<Pointer> take() {
     std::vector<Pointer> out = all();

@@ -1,6 +1,7 @@
 #include "platform/ads/GoogleAds.h"
 
 #include "engine/ads/AdSimulator.h"
+#include "platform/WorldResets.h"
 
 namespace hb::gads {
 
@@ -109,14 +110,10 @@ void InterstitialAd::Destroy() {
 
 RewardBasedVideoAd& RewardBasedVideoAd::Instance() {
     static RewardBasedVideoAd shared;
-    static engine::World* world = nullptr;
-    // A new world is a new run of the game: the shared object starts afresh.
-    if (engine::World::currentOrNull() != world) {
-        world = engine::World::currentOrNull();
-        shared.reset();
-    }
     return shared;
 }
+// A new world is a new run of the game: the shared object starts afresh.
+HB_WORLD_RESET("shared rewarded video", [] { RewardBasedVideoAd::Instance().reset(); });
 
 void RewardBasedVideoAd::reset() {
     OnAdLoaded.clear();

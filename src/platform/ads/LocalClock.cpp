@@ -3,6 +3,8 @@
 #include <ctime>
 #include <optional>
 
+#include "platform/WorldResets.h"
+
 namespace hb::LocalClock {
 
 namespace {
@@ -30,5 +32,7 @@ DateTime now() {
 
 void setFixed(const DateTime& t) { fixed() = t; }
 void clearFixed() { fixed().reset(); }
+// A clock fixed by a test or a script (`ads clock`) is the real one again in a new world.
+HB_WORLD_RESET("fixed local clock", &clearFixed);
 
 }  // namespace hb::LocalClock
