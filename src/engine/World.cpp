@@ -1,4 +1,8 @@
+// The frame: the one place its order is decided, the systems' places in its passes, and the
+// loop that runs each component hook; also making and ending the world itself.
 #include "engine/World.h"
+
+#include <iterator>
 
 #include "engine/FrameBreakdown.h"
 #include "engine/InputFeed.h"
@@ -135,6 +139,7 @@ constexpr HookCall kHookCalls[] = {
     {Component::State::kPlainLateUpdate, "lateUpdate", &Component::lateUpdate},
     {Component::State::kPlainOnGUI, "onGUI", &Component::onGUI},
 };
+static_assert(std::size(kHookCalls) == static_cast<std::size_t>(World::Hook::OnGUI) + 1, "one entry per hook");
 }  // namespace
 
 void World::runHook(Hook hook) {
