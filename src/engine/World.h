@@ -3,22 +3,28 @@
 // switching and the frame loop. There is one current world; the platform functions the game
 // calls (Time, findObject, SceneManager, ...) reach it.
 //
-// One frame, in order:
+// One frame, in order (World::frame in World.cpp is the one place that decides it):
 //   1. a scene change asked for in the previous frame is carried out
 //   2. start hooks of components that have not started
 //   3. physics steps owed at the fixed step: physics-step hooks, each system's step, reports
 //   4. frame hooks, due delayed calls, routines whose wait is over, systems' after-routines
-//      pass (animators and inverse kinematics), late frame hooks
+//      pass (ad and store answers, animators and inverse kinematics), late frame hooks,
+//      systems' after-late pass (widget presses, then sound)
 //   5. drawing and the immediate-mode hooks (only when a system draws)
 //   6. objects destroyed during the frame are removed, with their disable and destroy hooks
+//
+// Each pass over the systems takes them in one fixed order, laid down when the world is made
+// (see World::placeSystems), however late or in whatever order each is first used. The jobs
+// are split over files: World.cpp the frame and the systems, WorldObjects.cpp objects and
+// their hooks of life, WorldDelayedCalls.cpp, WorldRoutines.cpp, WorldScenes.cpp.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/Guard.h"
 #include "platform/GameObject.h"
 #include "platform/Routine.h"
 #include "platform/SceneManager.h"
@@ -128,21 +134,32 @@ public:
     bool scenePending() const { return pendingScene_ >= 0; }
 
     // ---- systems ----
+    // The world's system of type T, made on first use. An engine system takes its place in
+    // the passes from World::placeSystems; any other kind joins after them, in first-use order.
     template <class T>
     T& system() {
-        auto it = systems_.find(typeid(T));
-        if (it != systems_.end()) return static_cast<T&>(*it->second);
-        auto made = std::make_shared<T>();
-        T& ref = *made;
-        systems_[typeid(T)] = made;
-        systemOrder_.push_back(made.get());
-        return ref;
+        const std::size_t i = slotOf(typeid(T));
+        if (!slots_[i].system) {
+            // Making a system may make others (and grow the table), so index it again after.
+            auto made = std::make_shared<T>();
+            slots_[i].system = made;
+            systemsMade();
+        }
+        return static_cast<T&>(*slots_[i].system);
     }
     template <class T>
     T* findSystem() {
-        auto it = systems_.find(typeid(T));
-        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+        for (auto& s : slots_)
+            if (s.type == typeid(T)) return static_cast<T*>(s.system.get());
+        return nullptr;
     }
+
+    // Every per-component hook of the frame that takes no argument.
+    enum class Hook { FixedUpdate, Update, LateUpdate, OnGUI };
+    // Runs `hook` on every active and enabled component that has it, in creation order; one
+    // added during the pass waits for the next pass. The frame and a picture drawn on demand
+    // both run their hooks through here.
+    void runHook(Hook hook);
 
     // ---- application ----
     // The player asked to quit; the program's loop ends after this frame.
@@ -163,11 +180,45 @@ public:
 
     // Every component in creation order (engine bookkeeping, benchmarks).
     const std::vector<Component*>& components() const { return components_; }
+    // The systems made so far, in the order they take part in each pass.
     const std::vector<WorldSystem*>& systems() const { return systemOrder_; }
 
 private:
-    struct Scheduled;
-    struct Running;
+    // Two clock readings this close count as the same moment (sums of frame times drift).
+    static constexpr double kTimeEpsilon = 1e-9;
+
+    // A delayed call (`invoke`, `invokeRepeating`).
+    struct Scheduled {
+        std::weak_ptr<Lifetime> owner;
+        Component* comp = nullptr;
+        std::string op;
+        double due = 0;
+        float rate = 0;
+        bool repeating = false;
+        bool dead = false;
+    };
+    // A stepwise routine of a component.
+    struct Running {
+        std::weak_ptr<Lifetime> owner;
+        Component* comp = nullptr;
+        std::string name;
+        Routine::Handle handle{};
+        bool dead = false;
+        bool running = false;
+    };
+    // A system's place in the passes, made or still waiting for its first use.
+    struct SystemSlot {
+        std::type_index type;
+        std::shared_ptr<WorldSystem> system;
+    };
+
+    void placeSystems();
+    template <class T>
+    void place() {
+        slots_.push_back({typeid(T), nullptr});
+    }
+    std::size_t slotOf(std::type_index type);
+    void systemsMade();
 
     void switchScene();
     void removeSceneObjects();
@@ -185,7 +236,8 @@ private:
     void removeComponentNow(Component& c);
     void resumeRoutine(std::size_t index);
     void compactObjects();
-    void finishRoutine(Running& r);
+    // Routines whose component was destroyed without its hooks' sweep (a scene swap) stop.
+    void stopRoutinesOfDestroyed();
 
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
@@ -207,13 +259,15 @@ private:
     int pendingScene_ = -1;
     std::vector<std::shared_ptr<AsyncLoad>> asyncLoads_;
 
-    std::unordered_map<std::type_index, std::shared_ptr<WorldSystem>> systems_;
+    std::vector<SystemSlot> slots_;
     std::vector<WorldSystem*> systemOrder_;
-    // Runs `f` on every system by index: a hook inside the loop may create a new system
-    // (the first animator, the first web page), which then joins the same pass.
+    // Runs `f` on every system made, in its place: a hook inside the pass may make a system
+    // (the first animator, the first web page), which joins the same pass if its place is
+    // still ahead.
     template <class F>
     void eachSystem(F&& f) {
-        for (std::size_t i = 0; i < systemOrder_.size(); ++i) f(*systemOrder_[i]);
+        for (std::size_t i = 0; i < slots_.size(); ++i)
+            if (WorldSystem* sys = slots_[i].system.get()) f(*sys);
     }
     std::shared_ptr<PrefStore> prefs_;
     World* previous_ = nullptr;
@@ -223,13 +277,7 @@ private:
 
 template <class F>
 void World::guard(Component& c, const char* hook, F&& f) {
-    try {
-        f();
-    } catch (const MissingReference& e) {
-        reportHookError(&c, hook, "MissingReference", e.what());
-    } catch (const std::exception& e) {
-        reportHookError(&c, hook, "Error", e.what());
-    }
+    guarded(std::forward<F>(f), [&] { return hookSubject(&c, hook); });
 }
 
 }  // namespace hb::engine

@@ -16,6 +16,8 @@ public:
 };
 
 [[noreturn]] void throwMissing(const char* what);
+// The same, naming the type the handle was for as the scene files and messages name it.
+[[noreturn]] void throwMissing(const std::type_info& type);
 
 // Base of everything a handle can point at: scene objects, components and assets.
 class Lifetime : public std::enable_shared_from_this<Lifetime> {
@@ -49,7 +51,7 @@ public:
     // The target; raises MissingReference when empty.
     T& get() const {
         T* p = tryGet();
-        if (!p) throwMissing(typeid(T).name());
+        if (!p) throwMissing(typeid(T));
         return *p;
     }
     T* operator->() const { return &get(); }

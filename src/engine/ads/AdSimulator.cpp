@@ -51,6 +51,27 @@ bool online() {
     return Application::internetReachability() != Application::NetworkReachability::NotReachable;
 }
 
+// How an event is named when its handler fails.
+const char* signalName(Signal s) {
+    switch (s) {
+        case Signal::Loaded: return "Loaded";
+        case Signal::FailedToLoad: return "FailedToLoad";
+        case Signal::Opening: return "Opening";
+        case Signal::Impression: return "Impression";
+        case Signal::Click: return "Click";
+        case Signal::LeftApplication: return "LeftApplication";
+        case Signal::Closed: return "Closed";
+        case Signal::Rewarded: return "Rewarded";
+        case Signal::Validated: return "Validated";
+        case Signal::NotValidated: return "NotValidated";
+        case Signal::ActivityDestroyed: return "ActivityDestroyed";
+        case Signal::ResultFinished: return "ResultFinished";
+        case Signal::ResultSkipped: return "ResultSkipped";
+        case Signal::ResultFailed: return "ResultFailed";
+    }
+    return "?";
+}
+
 // What the networks answer a load made without a connection.
 constexpr const char* kNoConnection = "Network Error";
 
@@ -270,7 +291,7 @@ bool AdSimulator::videoReady(const std::string& placement) const {
 void AdSimulator::videoShow(const std::string& placement, std::function<void(int)> callback) {
     const std::string name = placement.empty() ? "video" : placement;
     auto failLater = [this, &callback] {
-        if (callback) queue_.push_back([cb = std::move(callback)] { cb(0); });
+        if (callback) queue_.push_back({"the video network's show callback", [cb = std::move(callback)] { cb(0); }});
     };
     if (!videoReady(name)) {
         failLater();
@@ -338,13 +359,16 @@ std::vector<hb::ads::OverlayView> AdSimulator::overlays() const {
 // ---- delivery ----
 
 void AdSimulator::enqueue(int id, Signal s, std::string text) {
-    queue_.push_back([this, id, s, text = std::move(text)] {
+    std::string what = "an ad's event";
+    if (auto it = ads_.find(id); it != ads_.end())
+        what = fmt::format("the {} {} ad's {} handler", toString(it->second.net), toString(it->second.kind), signalName(s));
+    queue_.push_back({std::move(what), [this, id, s, text = std::move(text)] {
         auto it = ads_.find(id);
         if (it == ads_.end() || it->second.phase == Phase::Released) return;
         // A handler may destroy the ad object (and its record): call a copy.
         Sink sink = it->second.sink;
         if (sink) sink(s, text);
-    });
+    }});
 }
 
 void AdSimulator::finishLoad(int id, Record& r) {
@@ -369,13 +393,9 @@ void AdSimulator::finishLoad(int id, Record& r) {
 void AdSimulator::deliver() {
     auto due = std::move(queue_);
     queue_.clear();
-    for (auto& event : due) {
-        try {
-            event();
-        } catch (const std::exception& e) {
-            Log::error(fmt::format("[ads] an ad event handler failed: {}", e.what()));
-        }
-    }
+    // The kit objects' handlers are game code: a broken one is logged like a broken hook and
+    // the next event is still delivered.
+    for (auto& event : due) guarded(event.run, [&] { return event.what; });
 }
 
 void AdSimulator::reloadWhenOnline() {

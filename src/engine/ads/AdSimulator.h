@@ -131,7 +131,12 @@ private:
 
     AdSettings settings_;
     std::map<int, Record> ads_;
-    std::vector<std::function<void()>> queue_;
+    // An event waiting for delivery, and what it is for the log should its handler fail.
+    struct Delivery {
+        std::string what;
+        std::function<void()> run;
+    };
+    std::vector<Delivery> queue_;
     std::map<std::pair<Network, AdKind>, AdCounts> counts_;
     std::map<std::pair<Network, AdKind>, std::map<std::string, std::string>> extras_;
     bool interactive_ = false;

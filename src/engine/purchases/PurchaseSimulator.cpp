@@ -191,7 +191,10 @@ void PurchaseSimulator::deliver(double t) {
     if (p.result == PurchaseResult::Purchased) ++bought_;
     Log::info(fmt::format("[purchases] \"{}\" {}{}", p.product, toString(p.result),
                           p.message.empty() ? "" : ": " + p.message));
-    if (p.callback) p.callback(p.result, p.message);
+    // The answer runs game code: a broken reference in it is logged like a broken hook.
+    if (p.callback)
+        guarded([&] { p.callback(p.result, p.message); },
+                [&] { return fmt::format("the store's answer to \"{}\"", p.product); });
 }
 
 void PurchaseSimulator::afterRoutines() { deliver(now()); }

@@ -140,13 +140,7 @@ void Renderer::drawFrame() {
 
 // A frame drawn on demand gets the immediate-mode pass the frame loop gives drawn frames.
 void Renderer::runImmediateHooks() {
-    World* world = World::currentOrNull();
-    if (!world) return;
-    const auto& all = world->components();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        Component* c = all[i];
-        if (c->state().runs(Component::State::kPlainOnGUI) && c->isActiveAndEnabled()) world->guard(*c, "onGUI", [&] { c->onGUI(); });
-    }
+    if (World* world = World::currentOrNull()) world->runHook(World::Hook::OnGUI);
 }
 
 void Renderer::finishOverlays() {

@@ -1,7 +1,10 @@
-// The platform's scene calls go to the current world.
+// The game's scene calls go to the current world (engine/WorldScenes.cpp).
+#include "platform/SceneManager.h"
+
+#include <fmt/format.h>
+
 #include "engine/World.h"
 #include "platform/Log.h"
-#include "platform/SceneManager.h"
 
 namespace hb {
 
