@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/World.h"
-#include "missions/LevelReports.h"
+#include "support/LevelReports.h"
 #include "missions/busFinderIncomplete.h"
 #include "missions/gateManager.h"
 #include "missions/indexChanger.h"

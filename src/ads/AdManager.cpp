@@ -1,6 +1,6 @@
 #include "ads/AdManager.h"
 
-#include "ads/AdsHookup.h"
+#include "support/AdsHookup.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "level/AdDisplayPoints.h"
-#include "level/CashBalance.h"
-#include "level/DrivingControls.h"
-#include "level/GameAudio.h"
+#include "support/AdDisplayPoints.h"
+#include "support/CashBalance.h"
+#include "support/DrivingControls.h"
+#include "support/GameAudio.h"
 #include "level/PlayerPositionManager.h"
 #include "level/TimeManager.h"
 #include "level/gameEmpire.h"

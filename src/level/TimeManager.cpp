@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "level/CashBalance.h"
+#include "support/CashBalance.h"
 #include "level/GameManager.h"
 #include "level/PlayerPositionManager.h"
 #include "level/gameEmpire.h"

@@ -1,6 +1,6 @@
 #include "menus/InAppCoins.h"
 
-#include "menus/CoinText.h"
+#include "support/CoinText.h"
 #include "menus/StoreController.h"
 
 namespace hb {

@@ -1,7 +1,7 @@
 #include "menus/SocailManager.h"
 
-#include "menus/AdsHandover.h"
-#include "menus/WebPage.h"
+#include "support/AdsHandover.h"
+#include "support/WebPage.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "menus/CoinText.h"
+#include "support/CoinText.h"
 #include "menus/StoreController.h"
 #include "menus/UnsufficienctAmountPanel.h"
 #include "platform/GameObject.h"

@@ -1,6 +1,6 @@
 #include "menus/openLink.h"
 
-#include "menus/WebPage.h"
+#include "support/WebPage.h"
 
 namespace hb {
 

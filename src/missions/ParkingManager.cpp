@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "missions/LevelReports.h"
+#include "support/LevelReports.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PhysicsRigidbody.h"

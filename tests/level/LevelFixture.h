@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/World.h"
-#include "level/AdDisplayPoints.h"
+#include "support/AdDisplayPoints.h"
 #include "platform/AudioListener.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

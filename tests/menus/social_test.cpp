@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "MenuScene.h"
-#include "menus/AdsHandover.h"
+#include "support/AdsHandover.h"
 #include "menus/GDPRScript.h"
 #include "menus/SocailManager.h"
 #include "menus/SocialNetworks.h"
-#include "menus/WebPage.h"
+#include "support/WebPage.h"
 #include "menus/adLink.h"
 #include "menus/rateUsManager.h"
 #include "platform/Application.h"

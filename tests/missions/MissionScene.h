@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/World.h"
-#include "missions/LevelReports.h"
+#include "support/LevelReports.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Physics.h"

@@ -1,4 +1,4 @@
-#include "level/CashBalance.h"
+#include "support/CashBalance.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "missions/LevelReports.h"
+#include "support/LevelReports.h"
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"

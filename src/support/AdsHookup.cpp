@@ -2,10 +2,10 @@
 // display point (the consent screen hands its answer to the video network itself). The first
 // manager to wake plugs in; every call reaches the manager through `Instance` afresh, so with no manager in the game
 // the gate stays shut and nothing is shown. (The level run reaches `Instance` by itself.)
-#include "ads/AdsHookup.h"
+#include "support/AdsHookup.h"
 
 #include "ads/AdManager.h"
-#include "menus/AdsHandover.h"
+#include "support/AdsHandover.h"
 
 namespace hb {
 

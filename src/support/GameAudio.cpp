@@ -1,4 +1,4 @@
-#include "level/GameAudio.h"
+#include "support/GameAudio.h"
 
 #include "platform/AudioListener.h"
 #include "platform/Prefs.h"

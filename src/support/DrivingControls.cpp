@@ -1,4 +1,4 @@
-#include "level/DrivingControls.h"
+#include "support/DrivingControls.h"
 
 #include "missions/gateManager.h"
 

@@ -1,4 +1,4 @@
-#include "level/AdDisplayPoints.h"
+#include "support/AdDisplayPoints.h"
 
 #include <memory>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "menus/AdsHandover.h"
+#include "support/AdsHandover.h"
 
 #include "platform/ads/VideoAds.h"
 

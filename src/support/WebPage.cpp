@@ -1,4 +1,4 @@
-#include "menus/WebPage.h"
+#include "support/WebPage.h"
 
 #include "platform/Application.h"
 #include "platform/Log.h"
