@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/World.h"
-#include "support/LevelReports.h"
+#include "shared/LevelReports.h"
 #include "missions/busFinderIncomplete.h"
 #include "missions/gateManager.h"
 #include "missions/indexChanger.h"

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "support/AdDisplayPoints.h"
-#include "support/CashBalance.h"
-#include "support/DrivingControls.h"
-#include "support/GameAudio.h"
+#include "shared/AdDisplayPoints.h"
+#include "shared/CashBalance.h"
+#include "shared/DrivingControls.h"
+#include "shared/GameAudio.h"
 #include "level/PlayerPositionManager.h"
 #include "level/TimeManager.h"
 #include "level/gameEmpire.h"

@@ -1,6 +1,6 @@
 #include "level/LoadingManager.h"
 
-#include "support/AdDisplayPoints.h"
+#include "shared/AdDisplayPoints.h"
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
 

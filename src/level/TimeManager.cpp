@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "support/CashBalance.h"
+#include "shared/CashBalance.h"
 #include "level/GameManager.h"
 #include "level/PlayerPositionManager.h"
 #include "level/gameEmpire.h"

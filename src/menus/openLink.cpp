@@ -1,6 +1,6 @@
 #include "menus/openLink.h"
 
-#include "support/WebPage.h"
+#include "shared/WebPage.h"
 
 namespace hb {
 

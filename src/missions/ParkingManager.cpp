@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "support/LevelReports.h"
+#include "shared/LevelReports.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PhysicsRigidbody.h"

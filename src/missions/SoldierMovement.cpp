@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "level/GamePlayUIController.h"
-#include "support/FigureAnimation.h"
+#include "shared/FigureAnimation.h"
 #include "missions/Hitpoints.h"
-#include "support/ShooterLayers.h"
+#include "shared/ShooterLayers.h"
 #include "missions/ShoulderCamera.h"
 #include "missions/SoldierWeapons.h"
 #include "platform/Input.h"

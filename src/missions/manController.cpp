@@ -1,6 +1,6 @@
 #include "missions/manController.h"
 
-#include "support/LevelReports.h"
+#include "shared/LevelReports.h"
 #include "missions/gateManager.h"
 #include "missions/myWayPoints.h"
 #include "missions/parkManager.h"

@@ -11,8 +11,7 @@
 #include "ads/AdManager.h"
 #include "engine/World.h"
 #include "engine/ads/AdSimulator.h"
-#include "support/AdDisplayPoints.h"
-#include "support/AdsHandover.h"
+#include "shared/Links.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ads/LocalClock.h"
@@ -31,11 +30,10 @@ protected:
         hb::LocalClock::clearFixed();
         hb::Log::clearCaptured();
     }
-    // The manager plugged itself into the level and menus; later tests start unplugged.
+    // Later tests reach the game's own ad manager, not a stand-in.
     ~AdsWorld() override {
         hb::LocalClock::clearFixed();
-        AdDisplayPoints::unplug();
-        hb::menus::setAdHooks({});
+        hb::resetLinks();
     }
 
     hb::engine::ads::AdSimulator& sim() { return world.system<hb::engine::ads::AdSimulator>(); }

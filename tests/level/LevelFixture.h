@@ -7,11 +7,11 @@
 #include <string>
 
 #include "engine/World.h"
-#include "support/AdDisplayPoints.h"
 #include "platform/AudioListener.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "shared/Links.h"
 
 namespace leveltest {
 
@@ -22,9 +22,9 @@ protected:
     void SetUp() override {
         hb::Log::clearCaptured();
         hb::AudioListener::volume = 1;
-        AdDisplayPoints::unplug();
+        hb::resetLinks();
     }
-    void TearDown() override { AdDisplayPoints::unplug(); }
+    void TearDown() override { hb::resetLinks(); }
 
     void frames(int n) {
         for (int k = 0; k < n; ++k) world().frame(kFrame);

@@ -9,6 +9,7 @@
 #include <stdlib.h>
 
 #include "LevelFixture.h"
+#include "RecordingAds.h"
 #include "engine/PrefStore.h"
 #include "level/GameManager.h"
 #include "level/PlayerPositionManager.h"
@@ -30,19 +31,6 @@ bool callOp(GameManager& gm, const std::string& op) {
     info->call(gm.typeInfo()->self(&gm), {});
     return true;
 }
-
-
-// An ad manager that records the display points it is asked for.
-class RecordingAds : public AdDisplay {
-public:
-    bool gate = true;
-    std::vector<std::string> calls;
-    bool ShowAdsForTimeCheck() override { return gate; }
-    void ShowAdmobBannerRectangle() override { calls.push_back("showRectangle"); }
-    void HideAdmobBannerRectangle() override { calls.push_back("hideRectangle"); }
-    void ShowBanner() override { calls.push_back("banner"); }
-    void ShowSequence(int n) override { calls.push_back("sequence" + std::to_string(n)); }
-};
 
 const char* const kUnlockKeys[] = {"levelTwo", "levelThree", "levelFour", "levelFive", "levelSix",
                                    "levelSeven", "levelEight", "levelNine", "levelTen"};
@@ -288,7 +276,6 @@ TEST_F(GameManagerTest, TheFailedSoundReplacesTheMusicAndPlaysOnce) {
 
 TEST_F(GameManagerTest, EachStopOpensItsAdDisplayPointWhenTheGatePasses) {
     RecordingAds ads;
-    AdDisplayPoints::plugIn([&] { return &ads; });
     build();
     EXPECT_EQ(ads.calls, (std::vector<std::string>{"hideRectangle"}));
     struct Case { const char* op; std::vector<std::string> calls; };
@@ -307,7 +294,6 @@ TEST_F(GameManagerTest, EachStopOpensItsAdDisplayPointWhenTheGatePasses) {
 TEST_F(GameManagerTest, WithTheGateShutOnlyResumeStillHidesTheBanner) {
     RecordingAds ads;
     ads.gate = false;
-    AdDisplayPoints::plugIn([&] { return &ads; });
     build();
     gm->pauseGame();
     gm->levelComplete();

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "engine/World.h"
-#include "support/LevelReports.h"
+#include "shared/LevelReports.h"
+#include "shared/Links.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Physics.h"
@@ -46,7 +47,7 @@ struct MissionWorld {
         s.setPlayerPosition = [this](int n) { placedAt = n; };
         Log::clearCaptured();
     }
-    ~MissionWorld() { LevelReports::standIns() = {}; }
+    ~MissionWorld() { resetLinks(); }
     MissionWorld(const MissionWorld&) = delete;
     MissionWorld& operator=(const MissionWorld&) = delete;
 

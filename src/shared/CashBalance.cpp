@@ -1,4 +1,4 @@
-#include "support/CashBalance.h"
+#include "shared/CashBalance.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "support/LevelReports.h"
+#include "shared/LevelReports.h"
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"

@@ -1,4 +1,4 @@
-#include "support/GameAudio.h"
+#include "shared/GameAudio.h"
 
 #include "platform/AudioListener.h"
 #include "platform/Prefs.h"
