@@ -17,6 +17,8 @@
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
 
+namespace hb {
+
 namespace {
 // The unlock key of each level from the second on; completing index k opens level k + 2.
 constexpr std::array<const char*, 9> kUnlockKeys = {
@@ -225,3 +227,5 @@ void GameManager::describe(hb::Describer<GameManager>& d) {
     d.op("playLevelCompleteSounds", &GameManager::playLevelCompleteSounds);
 }
 HB_COMPONENT(GameManager);
+
+}  // namespace hb

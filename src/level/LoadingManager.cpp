@@ -4,6 +4,8 @@
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
 
+namespace hb {
+
 void LoadingManager::start() {
     hb::Time::setTimeScale(1);
     startRoutine("Loading", Loading());
@@ -45,3 +47,5 @@ void LoadingManager::describe(hb::Describer<LoadingManager>& d) {
     d.op("LoadingALLBars", &LoadingManager::LoadingALLBars);
 }
 HB_COMPONENT(LoadingManager);
+
+}  // namespace hb

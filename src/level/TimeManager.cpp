@@ -12,6 +12,8 @@
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
 
+namespace hb {
+
 void TimeManager::start() {
     const int level = PlayerPositionManager::currentLevel;
     if (!mgameEmpire) {
@@ -79,3 +81,5 @@ void TimeManager::describe(hb::Describer<TimeManager>& d) {
     d.op("timeDownSound", &TimeManager::timeDownSound);
 }
 HB_COMPONENT(TimeManager);
+
+}  // namespace hb

@@ -5,6 +5,8 @@
 #include "ads/AdManager.h"
 #include "platform/Log.h"
 
+namespace hb {
+
 namespace AdDisplayPoints {
 
 namespace {
@@ -44,3 +46,5 @@ void ShowSequence(int sequence) {
 }
 
 }  // namespace AdDisplayPoints
+
+}  // namespace hb

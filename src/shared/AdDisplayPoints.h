@@ -5,6 +5,8 @@
 // point does nothing and the log names the missing manager.
 #include <functional>
 
+namespace hb {
+
 namespace AdDisplayPoints {
 
 // The gate: false without a manager.
@@ -25,3 +27,5 @@ struct StandIns {
 StandIns& standIns();
 
 }  // namespace AdDisplayPoints
+
+}  // namespace hb

@@ -6,6 +6,8 @@
 
 #include "platform/Prefs.h"
 
+namespace hb {
+
 namespace CashBalance {
 
 int add(int amount) {
@@ -18,3 +20,5 @@ int add(int amount) {
 }
 
 }  // namespace CashBalance
+
+}  // namespace hb

@@ -3,6 +3,8 @@
 #include "missions/gateManager.h"
 #include "platform/Log.h"
 
+namespace hb {
+
 namespace DrivingControls {
 
 namespace {
@@ -22,3 +24,5 @@ void show() {
 }
 
 }  // namespace DrivingControls
+
+}  // namespace hb

@@ -4,6 +4,8 @@
 #include "platform/Prefs.h"
 #include "platform/Time.h"
 
+namespace hb {
+
 namespace GameAudio {
 
 void muteAll() { hb::AudioListener::volume = 0; }
@@ -15,3 +17,5 @@ void applySoundSetting() {
 }
 
 }  // namespace GameAudio
+
+}  // namespace hb

@@ -13,14 +13,14 @@ struct RecordingAds {
     std::vector<std::string> calls;
 
     RecordingAds() {
-        auto& s = AdDisplayPoints::standIns();
+        auto& s = hb::AdDisplayPoints::standIns();
         s.ShowAdsForTimeCheck = [this] { return gate; };
         s.ShowAdmobBannerRectangle = [this] { calls.push_back("showRectangle"); };
         s.HideAdmobBannerRectangle = [this] { calls.push_back("hideRectangle"); };
         s.ShowBanner = [this] { calls.push_back("banner"); };
         s.ShowSequence = [this](int n) { calls.push_back("sequence" + std::to_string(n)); };
     }
-    ~RecordingAds() { AdDisplayPoints::standIns() = {}; }
+    ~RecordingAds() { hb::AdDisplayPoints::standIns() = {}; }
     RecordingAds(const RecordingAds&) = delete;
     RecordingAds& operator=(const RecordingAds&) = delete;
 };

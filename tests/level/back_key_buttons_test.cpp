@@ -10,6 +10,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
+using namespace hb;
+
 namespace {
 
 // A widget on the level's canvas: a picture at `position` of `size`, or the whole screen.

@@ -20,6 +20,8 @@
 #include "platform/Prefs.h"
 #include "support/SaveFaults.h"
 
+using namespace hb;
+
 using namespace leveltest;
 
 namespace {

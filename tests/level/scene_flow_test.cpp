@@ -14,6 +14,8 @@
 #include "platform/SceneManager.h"
 #include "platform/ui/Image.h"
 
+using namespace hb;
+
 using namespace leveltest;
 
 namespace {
