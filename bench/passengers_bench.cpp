@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "missions/LevelReports.h"
+#include "shared/LevelReports.h"
 #include "missions/busFinderIncomplete.h"
 #include "missions/gateManager.h"
 #include "missions/indexChanger.h"

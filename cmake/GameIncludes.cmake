@@ -1,7 +1,7 @@
 # Game code sees the engine only through src/platform: a file under a game folder that
 # includes an engine/ header fails the build, with one line per include naming file and line.
 # Run as `cmake -DSOURCE_DIR=... -P cmake/GameIncludes.cmake`.
-set(game_folders level missions menus carkit ads effects)
+set(game_folders level missions menus carkit ads effects shared)
 set(faults "")
 foreach(folder ${game_folders})
   file(GLOB_RECURSE files "${SOURCE_DIR}/src/${folder}/*.h" "${SOURCE_DIR}/src/${folder}/*.cpp")

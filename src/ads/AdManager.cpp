@@ -1,6 +1,5 @@
 #include "ads/AdManager.h"
 
-#include "ads/AdsHookup.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -43,7 +42,6 @@ void AdManager::awake() {
         _instance = Ref<AdManager>(this);
         initialize();
         dontDestroyOnLoad(gameObject());
-        plugInAdManager();
     } else if (_instance.tryGet() != this) {
         // A manager arriving with a later scene: the first one stays in charge.
         duplicate_ = true;

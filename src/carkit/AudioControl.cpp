@@ -7,7 +7,7 @@
 #include "carkit/skidMarks.h"
 #include "platform/GameObject.h"
 
-using namespace hb;
+namespace hb {
 
 void AudioControl::start() {
     aSources.clear();
@@ -89,3 +89,5 @@ void AudioControl::describe(Describer<AudioControl>& d) {
     d.field("enginePitch", &AudioControl::enginePitch);
 }
 HB_COMPONENT(AudioControl);
+
+}  // namespace hb

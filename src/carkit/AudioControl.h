@@ -8,6 +8,8 @@
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
 
+namespace hb {
+
 class car;
 class GearBox;
 class skidMarks;
@@ -45,3 +47,5 @@ private:
     void playAll();
     void stopAll();
 };
+
+}  // namespace hb

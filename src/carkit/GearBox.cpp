@@ -9,7 +9,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 
-using namespace hb;
+namespace hb {
 
 namespace {
 float lerp(float a, float b, float f) { return a + (b - a) * f; }
@@ -83,3 +83,5 @@ void GearBox::describe(Describer<GearBox>& d) {
     d.op("Transmission", &GearBox::Transmission);
 }
 HB_COMPONENT(GearBox);
+
+}  // namespace hb

@@ -5,6 +5,8 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
+namespace hb {
+
 class car;
 
 class GearBox : public hb::Component {
@@ -34,3 +36,5 @@ private:
     // The band the speed lies in: the smallest g with speed below totalSteps[g+1].
     int bandOf(float kmh) const;
 };
+
+}  // namespace hb

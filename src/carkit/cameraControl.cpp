@@ -8,7 +8,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 
-using namespace hb;
+namespace hb {
 
 void cameraControl::start() {
     const Vec3 angles = transform().eulerAngles();
@@ -58,3 +58,5 @@ void cameraControl::describe(Describer<cameraControl>& d) {
     d.field("ySmooth", &cameraControl::ySmooth);
 }
 HB_COMPONENT(cameraControl);
+
+}  // namespace hb

@@ -5,6 +5,8 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 
+namespace hb {
+
 class car;
 
 class cameraControl : public hb::Component {
@@ -34,3 +36,5 @@ public:
 
     static void describe(hb::Describer<cameraControl>& d);
 };
+
+}  // namespace hb

@@ -11,7 +11,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 
-using namespace hb;
+namespace hb {
 
 namespace {
 
@@ -194,3 +194,5 @@ void car::describe(Describer<car>& d) {
     d.op("CameraSwitch", &car::CameraSwitch);
 }
 HB_COMPONENT(car);
+
+}  // namespace hb

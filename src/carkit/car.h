@@ -13,6 +13,8 @@
 #include "platform/Math.h"
 #include "platform/PhysicsWheel.h"
 
+namespace hb {
+
 class car : public hb::Component {
 public:
     bool controlled = true;
@@ -69,3 +71,5 @@ private:
     // 1 moving forwards or standing, -1 rolling backwards.
     float travelDirection() const;
 };
+
+}  // namespace hb

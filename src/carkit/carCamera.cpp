@@ -8,7 +8,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 
-using namespace hb;
+namespace hb {
 
 void carCamera::start() { raycastLayers = ~ignoreLayers; }
 
@@ -64,3 +64,5 @@ void carCamera::describe(Describer<carCamera>& d) {
     d.field("currentVelocity", &carCamera::currentVelocity);
 }
 HB_COMPONENT(carCamera);
+
+}  // namespace hb

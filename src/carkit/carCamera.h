@@ -6,6 +6,8 @@
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
 
+namespace hb {
+
 class car;
 
 class carCamera : public hb::Component {
@@ -31,3 +33,5 @@ public:
 private:
     hb::Rigidbody* rootBody() const;
 };
+
+}  // namespace hb

@@ -3,7 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 
-using namespace hb;
+namespace hb {
 
 void car_light_control::start() {
     auto* own = getComponent<Light>();
@@ -26,3 +26,5 @@ void car_light_control::describe(Describer<car_light_control>& d) {
     d.field("interior_light_bool", &car_light_control::interior_light_bool);
 }
 HB_COMPONENT(car_light_control);
+
+}  // namespace hb

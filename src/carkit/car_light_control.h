@@ -5,6 +5,8 @@
 #include "platform/Component.h"
 #include "platform/Render.h"
 
+namespace hb {
+
 class car_light_control : public hb::Component {
 public:
     hb::Ref<hb::Light> light;
@@ -16,3 +18,5 @@ public:
 
     static void describe(hb::Describer<car_light_control>& d);
 };
+
+}  // namespace hb

@@ -7,7 +7,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 
-using namespace hb;
+namespace hb {
 
 std::shared_ptr<AudioClip> collisionSound::pick(const Array<std::shared_ptr<AudioClip>>& clips) {
     return clips[Random::range(0, clips.length())];
@@ -77,3 +77,5 @@ void collisionSound::describe(Describer<collisionSound>& d) {
     d.field("localImpactVelocity", &collisionSound::localImpactVelocity);
 }
 HB_COMPONENT(collisionSound);
+
+}  // namespace hb

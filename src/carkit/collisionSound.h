@@ -8,6 +8,8 @@
 #include "platform/Component.h"
 #include "platform/PhysicsColliders.h"
 
+namespace hb {
+
 class collisionSound : public hb::Component {
 public:
     std::shared_ptr<hb::AudioMixer> masterMixer;
@@ -35,3 +37,5 @@ public:
 private:
     static std::shared_ptr<hb::AudioClip> pick(const hb::Array<std::shared_ptr<hb::AudioClip>>& clips);
 };
+
+}  // namespace hb

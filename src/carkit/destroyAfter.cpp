@@ -3,6 +3,8 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 
+namespace hb {
+
 void destroyAfter::update() {
     timer += hb::Time::deltaTime();
     if (timer >= destroyTime) hb::destroy(gameObject());
@@ -13,3 +15,5 @@ void destroyAfter::describe(hb::Describer<destroyAfter>& d) {
     d.field("timer", &destroyAfter::timer);
 }
 HB_COMPONENT(destroyAfter);
+
+}  // namespace hb

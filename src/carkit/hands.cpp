@@ -4,7 +4,7 @@
 
 #include "platform/Transform.h"
 
-using namespace hb;
+namespace hb {
 
 namespace {
 
@@ -159,3 +159,5 @@ void hands::describe(Describer<hands>& d) {
     d.field("leftHandDefaultPos5", &hands::leftHandDefaultPos5);
 }
 HB_COMPONENT(hands);
+
+}  // namespace hb

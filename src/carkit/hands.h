@@ -12,6 +12,8 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 
+namespace hb {
+
 class hands : public hb::Component {
 public:
     hb::Ref<hb::Animator> anim;
@@ -57,3 +59,5 @@ private:
     void rightHand(float s);
     void leftHand(float s);
 };
+
+}  // namespace hb

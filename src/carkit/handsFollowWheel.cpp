@@ -3,6 +3,8 @@
 #include "carkit/car.h"
 #include "carkit/hands.h"
 
+namespace hb {
+
 void handsFollowWheel::update() {
     if (!driverHands->isActiveAndEnabled()) return;
     driverHands->steerangle = car1->steerWheelAngle;
@@ -13,3 +15,5 @@ void handsFollowWheel::describe(hb::Describer<handsFollowWheel>& d) {
     d.field("driverHands", &handsFollowWheel::driverHands);
 }
 HB_COMPONENT(handsFollowWheel);
+
+}  // namespace hb

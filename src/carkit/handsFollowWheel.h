@@ -3,6 +3,8 @@
 // view follow the wheel the player turns.
 #include "platform/Component.h"
 
+namespace hb {
+
 class car;
 class hands;
 
@@ -14,3 +16,5 @@ public:
     void update() override;
     static void describe(hb::Describer<handsFollowWheel>& d);
 };
+
+}  // namespace hb

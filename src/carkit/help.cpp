@@ -4,6 +4,8 @@
 #include "platform/Input.h"
 #include "platform/Time.h"
 
+namespace hb {
+
 // A frame holds no physics step, one, or several. A press is taken up by the first step of
 // its frame; a frame without a step keeps it for the next step, so no press is lost and none
 // counts twice.
@@ -29,3 +31,5 @@ void help::onGUI() {
 
 void help::describe(hb::Describer<help>& d) { d.field("hide", &help::hide); }
 HB_COMPONENT(help);
+
+}  // namespace hb

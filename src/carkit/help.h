@@ -4,6 +4,8 @@
 
 #include "platform/Component.h"
 
+namespace hb {
+
 class help : public hb::Component {
 public:
     bool hide = false;
@@ -18,3 +20,5 @@ private:
     int pressesDue_ = 0;              // H presses of frames without a physics step
     std::uint64_t takenInFrame_ = UINT64_MAX;  // the frame whose press a physics step took up
 };
+
+}  // namespace hb

@@ -9,7 +9,7 @@
 #include "platform/PhysicsRigidbody.h"
 #include "platform/Transform.h"
 
-using namespace hb;
+namespace hb {
 
 void skidMarks::start() {
     if (skidSmoke) em = skidSmoke->getComponent<ParticleSystem>();
@@ -110,3 +110,5 @@ void skidMarks::describe(Describer<skidMarks>& d) {
     d.op("SkidMesh", &skidMarks::SkidMesh);
 }
 HB_COMPONENT(skidMarks);
+
+}  // namespace hb

@@ -9,6 +9,8 @@
 #include "platform/PhysicsWheel.h"
 #include "platform/Render.h"
 
+namespace hb {
+
 class car;
 
 class skidMarks : public hb::Component {
@@ -48,3 +50,5 @@ public:
 private:
     void switchSmoke();
 };
+
+}  // namespace hb

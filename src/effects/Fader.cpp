@@ -7,6 +7,8 @@
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
 
+namespace hb {
+
 void Fader::start() { _instance = this; }
 
 void Fader::FadeIn(float Length) { startRoutine("DoFadeIn", DoFadeIn(Length)); }
@@ -47,3 +49,5 @@ void Fader::describe(hb::Describer<Fader>& d) {
     d.op("FadeOut", &Fader::FadeOut);
 }
 HB_COMPONENT(Fader);
+
+}  // namespace hb

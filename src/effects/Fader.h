@@ -4,8 +4,8 @@
 #include "platform/Component.h"
 
 namespace hb {
+
 class Image;
-}
 
 class Fader : public hb::Component {
 public:
@@ -23,3 +23,5 @@ private:
     hb::Routine DoFadeIn(float fadeLength);
     hb::Routine DoFadeOut(float fadeLength);
 };
+
+}  // namespace hb

@@ -9,6 +9,8 @@
 #include "platform/Prefs.h"
 #include "platform/ui/Text.h"
 
+namespace hb {
+
 namespace {
 
 // What a notification does with the task clock: start it (and show its panel), hide its
@@ -127,3 +129,5 @@ void GamePlayNotificationController::describe(hb::Describer<GamePlayNotification
     d.op("FadOut", &GamePlayNotificationController::FadOut);
 }
 HB_COMPONENT(GamePlayNotificationController);
+
+}  // namespace hb

@@ -6,9 +6,9 @@
 #include "platform/GameObject.h"
 
 namespace hb {
+
 class Animator;
 class Text;
-}  // namespace hb
 
 class GamePlayNotificationController : public hb::Component {
 public:
@@ -32,3 +32,5 @@ private:
     hb::Animator* animator();
     bool animatorWarned_ = false;
 };
+
+}  // namespace hb

@@ -4,6 +4,8 @@
 #include "platform/Log.h"
 #include "platform/ui/Text.h"
 
+namespace hb {
+
 namespace {
 constexpr float kShownFor = 5;
 
@@ -39,3 +41,5 @@ void RuntimeNotification::describe(hb::Describer<RuntimeNotification>& d) {
     d.op("HideRunTimeNotification", &RuntimeNotification::HideRunTimeNotification);
 }
 HB_COMPONENT(RuntimeNotification);
+
+}  // namespace hb

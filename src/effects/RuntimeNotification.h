@@ -6,6 +6,8 @@
 
 #include "platform/Component.h"
 
+namespace hb {
+
 class RuntimeNotification : public hb::Component {
 public:
     static inline hb::Ref<RuntimeNotification> share;
@@ -20,3 +22,5 @@ public:
 private:
     hb::Routine GameplayNotificationTankAmmo(std::string text);
 };
+
+}  // namespace hb

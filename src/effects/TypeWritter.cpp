@@ -11,6 +11,8 @@
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
 
+namespace hb {
+
 namespace {
 constexpr float kPerCharacter = 0.04f;
 
@@ -74,3 +76,5 @@ void TypeWritter::describe(hb::Describer<TypeWritter>& d) {
     d.field("sriptableObj", &TypeWritter::sriptableObj);
 }
 HB_COMPONENT(TypeWritter);
+
+}  // namespace hb

@@ -9,8 +9,8 @@
 #include "platform/GameObject.h"
 
 namespace hb {
+
 class Text;
-}
 class gameEmpire;
 
 class TypeWritter : public hb::Component {
@@ -28,3 +28,5 @@ public:
 private:
     hb::Routine AutoType();
 };
+
+}  // namespace hb

@@ -4,6 +4,8 @@
 #include "platform/GameObject.h"
 #include "platform/PhysicsColliders.h"
 
+namespace hb {
+
 void activeTheFader::onTriggerEnter(hb::Collider& other) {
     hb::GameObject& who = other.gameObject();
     if (who.tag != myTag) return;
@@ -17,3 +19,5 @@ void activeTheFader::describe(hb::Describer<activeTheFader>& d) {
     d.field("controller", &activeTheFader::controller);
 }
 HB_COMPONENT(activeTheFader);
+
+}  // namespace hb

@@ -7,8 +7,8 @@
 #include "platform/GameObject.h"
 
 namespace hb {
+
 class manController;
-}
 
 class activeTheFader : public hb::Component {
 public:
@@ -21,3 +21,5 @@ public:
 
     static void describe(hb::Describer<activeTheFader>& d);
 };
+
+}  // namespace hb

@@ -4,6 +4,8 @@
 #include "platform/AudioSource.h"
 #include "platform/GameObject.h"
 
+namespace hb {
+
 void completionSound::start() { managger = getComponent<hb::parkManager>(); }
 
 void completionSound::iMcomplte() {
@@ -21,3 +23,5 @@ void completionSound::describe(hb::Describer<completionSound>& d) {
     d.op("iMcomplte", &completionSound::iMcomplte);
 }
 HB_COMPONENT(completionSound);
+
+}  // namespace hb

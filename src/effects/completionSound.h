@@ -6,10 +6,10 @@
 #include "platform/Component.h"
 
 namespace hb {
+
 class AudioClip;
 class AudioSource;
 class parkManager;
-}  // namespace hb
 
 class completionSound : public hb::Component {
 public:
@@ -23,3 +23,5 @@ public:
 
     static void describe(hb::Describer<completionSound>& d);
 };
+
+}  // namespace hb

@@ -2,6 +2,8 @@
 
 #include "platform/Input.h"
 
+namespace hb {
+
 void BackKeyButtons::update() {
     if (!hb::Input::getKeyDown(hb::Key::Escape)) return;
     for (const auto& ref : buttons) {
@@ -16,3 +18,5 @@ void BackKeyButtons::update() {
 
 void BackKeyButtons::describe(hb::Describer<BackKeyButtons>& d) { d.field("buttons", &BackKeyButtons::buttons); }
 HB_COMPONENT(BackKeyButtons);
+
+}  // namespace hb

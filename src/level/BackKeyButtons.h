@@ -6,6 +6,8 @@
 #include "platform/Component.h"
 #include "platform/ui/Button.h"
 
+namespace hb {
+
 class BackKeyButtons : public hb::Component {
 public:
     hb::Array<hb::Ref<hb::Button>> buttons;
@@ -13,3 +15,5 @@ public:
     void update() override;
     static void describe(hb::Describer<BackKeyButtons>& d);
 };
+
+}  // namespace hb

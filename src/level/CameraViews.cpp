@@ -14,6 +14,8 @@
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
 
+namespace hb {
+
 namespace {
 constexpr std::array<const char*, CameraViews::ViewCount> kNames = {"Follow", "Cab", "Top"};
 // Size of a coach without a box of its own: a city bus.
@@ -99,3 +101,5 @@ void CameraViews::describe(hb::Describer<CameraViews>& d) {
     d.op("setView", &CameraViews::setView);
 }
 HB_COMPONENT(CameraViews);
+
+}  // namespace hb

@@ -9,10 +9,10 @@
 #include "platform/Component.h"
 
 namespace hb {
+
 class Text;
 class VehicleCamera;
 class VehicleController;
-}  // namespace hb
 
 class CameraViews : public hb::Component {
 public:
@@ -44,3 +44,5 @@ private:
     hb::VehicleController* car() const;
     void apply(bool snap);
 };
+
+}  // namespace hb

@@ -5,6 +5,8 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
+namespace hb {
+
 void ChangeMyScreen::start() {
     scrool = getComponent<hb::PagedScrollView>();
     if (!scrool)
@@ -25,3 +27,5 @@ void ChangeMyScreen::describe(hb::Describer<ChangeMyScreen>& d) {
     d.op("ChangeIndex", &ChangeMyScreen::ChangeIndex);
 }
 HB_COMPONENT(ChangeMyScreen);
+
+}  // namespace hb

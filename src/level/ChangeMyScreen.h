@@ -4,6 +4,8 @@
 #include "platform/Component.h"
 #include "platform/ui/PagedScrollView.h"
 
+namespace hb {
+
 class ChangeMyScreen : public hb::Component {
 public:
     hb::Ref<hb::PagedScrollView> scrool;  // the paged scroll view on this object, taken at start
@@ -14,3 +16,5 @@ public:
 
     static void describe(hb::Describer<ChangeMyScreen>& d);
 };
+
+}  // namespace hb

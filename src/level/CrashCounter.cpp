@@ -6,6 +6,8 @@
 #include "platform/GameObject.h"
 #include "platform/PhysicsColliders.h"
 
+namespace hb {
+
 namespace {
 // A contact whose normal stands steeper than this (its upward part) is ground underneath.
 constexpr float kGroundNormalY = 0.7f;
@@ -38,3 +40,5 @@ void CrashCounter::describe(hb::Describer<CrashCounter>& d) {
     d.field("sceneryTag", &CrashCounter::sceneryTag);
 }
 HB_COMPONENT(CrashCounter);
+
+}  // namespace hb

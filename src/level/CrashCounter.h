@@ -4,6 +4,8 @@
 // ground from above (a bump, a ramp) is driving, not a hit.
 #include "platform/Component.h"
 
+namespace hb {
+
 class CrashCounter : public hb::Component {
 public:
     std::string sceneryTag = "env";
@@ -16,3 +18,5 @@ public:
 
     static void describe(hb::Describer<CrashCounter>& d);
 };
+
+}  // namespace hb

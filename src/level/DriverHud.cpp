@@ -11,6 +11,8 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
 
+namespace hb {
+
 namespace {
 // Slower than this, with no pedal pressed, the coach is standing in neutral.
 constexpr float kStandingKmh = 0.5f;
@@ -49,3 +51,5 @@ void DriverHud::describe(hb::Describer<DriverHud>& d) {
     d.field("gear", &DriverHud::gear);
 }
 HB_COMPONENT(DriverHud);
+
+}  // namespace hb

@@ -7,9 +7,9 @@
 #include "platform/Component.h"
 
 namespace hb {
+
 class Text;
 class VehicleController;
-}  // namespace hb
 
 class DriverHud : public hb::Component {
 public:
@@ -28,3 +28,5 @@ public:
 
     static void describe(hb::Describer<DriverHud>& d);
 };
+
+}  // namespace hb

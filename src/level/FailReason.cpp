@@ -3,6 +3,8 @@
 #include "level/RunReport.h"
 #include "platform/ui/Text.h"
 
+namespace hb {
+
 void FailReason::onEnable() {
     if (timeUpPanel) RunReport::reportCause(RunReport::kTimeUp);
     std::string text = timeUpPanel ? RunReport::kTimeUp : RunReport::failCause;
@@ -16,3 +18,5 @@ void FailReason::describe(hb::Describer<FailReason>& d) {
     d.field("fallback", &FailReason::fallback);
 }
 HB_COMPONENT(FailReason);
+
+}  // namespace hb

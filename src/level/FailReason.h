@@ -7,8 +7,8 @@
 #include "platform/Component.h"
 
 namespace hb {
+
 class Text;
-}
 
 class FailReason : public hb::Component {
 public:
@@ -21,3 +21,5 @@ public:
 
     static void describe(hb::Describer<FailReason>& d);
 };
+
+}  // namespace hb

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "level/AdDisplayPoints.h"
-#include "level/CashBalance.h"
-#include "level/DrivingControls.h"
-#include "level/GameAudio.h"
+#include "shared/AdDisplayPoints.h"
+#include "shared/CashBalance.h"
+#include "shared/DrivingControls.h"
+#include "shared/GameAudio.h"
 #include "level/PlayerPositionManager.h"
 #include "level/TimeManager.h"
 #include "level/gameEmpire.h"
@@ -16,6 +16,8 @@
 #include "platform/Prefs.h"
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
+
+namespace hb {
 
 namespace {
 // The unlock key of each level from the second on; completing index k opens level k + 2.
@@ -225,3 +227,5 @@ void GameManager::describe(hb::Describer<GameManager>& d) {
     d.op("playLevelCompleteSounds", &GameManager::playLevelCompleteSounds);
 }
 HB_COMPONENT(GameManager);
+
+}  // namespace hb

@@ -11,10 +11,10 @@
 #include "platform/GameObject.h"
 
 namespace hb {
+
 class AudioSource;
 class AudioClip;
 class Text;
-}  // namespace hb
 class gameEmpire;
 class TimeManager;
 class PlayerPositionManager;
@@ -78,3 +78,5 @@ private:
     bool leaving_ = false;
     std::set<std::string> dropped_;  // endings already named in the log
 };
+
+}  // namespace hb

@@ -2,6 +2,8 @@
 
 #include "platform/Prefs.h"
 
+namespace hb {
+
 void GameModeCotroller::AloneGameMode() { hb::Prefs::setInt("GameMode", 0); }
 
 void GameModeCotroller::TeamGameMode() { hb::Prefs::setInt("GameMode", 1); }
@@ -11,3 +13,5 @@ void GameModeCotroller::describe(hb::Describer<GameModeCotroller>& d) {
     d.op("TeamGameMode", &GameModeCotroller::TeamGameMode);
 }
 HB_COMPONENT(GameModeCotroller);
+
+}  // namespace hb

@@ -2,6 +2,8 @@
 // The play-mode buttons: alone or in a team. The choice is saved; nothing else reads it.
 #include "platform/Component.h"
 
+namespace hb {
+
 class GameModeCotroller : public hb::Component {
 public:
     void AloneGameMode();
@@ -9,3 +11,5 @@ public:
 
     static void describe(hb::Describer<GameModeCotroller>& d);
 };
+
+}  // namespace hb

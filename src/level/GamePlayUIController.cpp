@@ -11,6 +11,8 @@
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
 
+namespace hb {
+
 namespace {
 constexpr float kLevelUpDelay = 2.5f;
 constexpr float kLevelFailDelay = 1;
@@ -233,3 +235,5 @@ void GamePlayUIController::describe(hb::Describer<GamePlayUIController>& d) {
     d.op("ComplementTextLevelComplete", &GamePlayUIController::ComplementTextLevelComplete);
 }
 HB_COMPONENT(GamePlayUIController);
+
+}  // namespace hb

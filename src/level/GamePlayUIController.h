@@ -9,8 +9,8 @@
 #include "platform/GameObject.h"
 
 namespace hb {
+
 class Text;
-}
 class playerPositionHoldar;
 class TypeWritter;
 
@@ -77,3 +77,5 @@ private:
     // Whether the result text is typed out, or will never be (nothing is typing any more).
     bool textDone();
 };
+
+}  // namespace hb

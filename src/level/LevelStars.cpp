@@ -12,6 +12,8 @@
 #include "platform/Prefs.h"
 #include "platform/ui/Text.h"
 
+namespace hb {
+
 namespace {
 constexpr int kLevels = 10;
 constexpr int kMaxStars = 3;
@@ -65,3 +67,5 @@ void LevelStars::describe(hb::Describer<LevelStars>& d) {
     d.field("stars", &LevelStars::stars);
 }
 HB_COMPONENT(LevelStars);
+
+}  // namespace hb

@@ -10,8 +10,8 @@
 #include "platform/Component.h"
 
 namespace hb {
+
 class Text;
-}
 class gameEmpire;
 
 class LevelStars : public hb::Component {
@@ -34,3 +34,5 @@ public:
 
     static void describe(hb::Describer<LevelStars>& d);
 };
+
+}  // namespace hb

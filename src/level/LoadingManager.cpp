@@ -1,8 +1,10 @@
 #include "level/LoadingManager.h"
 
-#include "level/AdDisplayPoints.h"
+#include "shared/AdDisplayPoints.h"
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
+
+namespace hb {
 
 void LoadingManager::start() {
     hb::Time::setTimeScale(1);
@@ -45,3 +47,5 @@ void LoadingManager::describe(hb::Describer<LoadingManager>& d) {
     d.op("LoadingALLBars", &LoadingManager::LoadingALLBars);
 }
 HB_COMPONENT(LoadingManager);
+
+}  // namespace hb

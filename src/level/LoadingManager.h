@@ -10,8 +10,8 @@
 #include "platform/SceneManager.h"
 
 namespace hb {
+
 class Image;
-}
 
 class LoadingManager : public hb::Component {
 public:
@@ -30,3 +30,5 @@ public:
 private:
     hb::Routine Loading();
 };
+
+}  // namespace hb

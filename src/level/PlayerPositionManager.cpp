@@ -6,6 +6,8 @@
 #include "level/TruckSwitchManager.h"
 #include "platform/Log.h"
 
+namespace hb {
+
 void PlayerPositionManager::awake() {
     instance = this;
     if (testing) currentLevel = num;
@@ -68,3 +70,5 @@ void PlayerPositionManager::describe(hb::Describer<PlayerPositionManager>& d) {
     d.op("showHideLevelItems", &PlayerPositionManager::showHideLevelItems);
 }
 HB_COMPONENT(PlayerPositionManager);
+
+}  // namespace hb

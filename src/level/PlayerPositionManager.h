@@ -6,6 +6,8 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 
+namespace hb {
+
 class GameManager;
 
 class PlayerPositionManager : public hb::Component {
@@ -31,3 +33,5 @@ public:
 
     static void describe(hb::Describer<PlayerPositionManager>& d);
 };
+
+}  // namespace hb

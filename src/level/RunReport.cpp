@@ -5,6 +5,8 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 
+namespace hb {
+
 void RunReport::awake() {
     instance = this;
     resetRun();
@@ -56,3 +58,5 @@ void RunReport::describe(hb::Describer<RunReport>& d) {
     d.op("countImpact", &RunReport::countImpact);
 }
 HB_COMPONENT(RunReport);
+
+}  // namespace hb

@@ -6,6 +6,8 @@
 
 #include "platform/Component.h"
 
+namespace hb {
+
 class RunReport : public hb::Component {
 public:
     // Why a failed level failed: "", or one of the kCause texts below (the first report wins).
@@ -42,3 +44,5 @@ public:
 
     static void describe(hb::Describer<RunReport>& d);
 };
+
+}  // namespace hb

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "level/CashBalance.h"
+#include "shared/CashBalance.h"
 #include "level/GameManager.h"
 #include "level/PlayerPositionManager.h"
 #include "level/gameEmpire.h"
@@ -11,6 +11,8 @@
 #include "platform/Prefs.h"
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
+
+namespace hb {
 
 void TimeManager::start() {
     const int level = PlayerPositionManager::currentLevel;
@@ -79,3 +81,5 @@ void TimeManager::describe(hb::Describer<TimeManager>& d) {
     d.op("timeDownSound", &TimeManager::timeDownSound);
 }
 HB_COMPONENT(TimeManager);
+
+}  // namespace hb

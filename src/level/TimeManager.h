@@ -8,9 +8,9 @@
 #include "platform/Component.h"
 
 namespace hb {
+
 class Text;
 class AudioSource;
-}  // namespace hb
 class gameEmpire;
 class GameManager;
 
@@ -43,3 +43,5 @@ public:
 private:
     void showTime();  // maxTime in timeText, as hours, minutes and seconds
 };
+
+}  // namespace hb

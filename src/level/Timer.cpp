@@ -11,6 +11,8 @@
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
 
+namespace hb {
+
 void Timer::awake() { _instance = this; }
 
 void Timer::startTimer(float from) {
@@ -72,3 +74,5 @@ void Timer::describe(hb::Describer<Timer>& d) {
     d.op("startTimer", &Timer::startTimer);
 }
 HB_COMPONENT(Timer);
+
+}  // namespace hb

@@ -6,8 +6,8 @@
 #include "platform/GameObject.h"
 
 namespace hb {
+
 class Text;
-}
 
 class Timer : public hb::Component {
 public:
@@ -31,3 +31,5 @@ private:
     hb::Routine updateCouroutine();
     void expired();
 };
+
+}  // namespace hb

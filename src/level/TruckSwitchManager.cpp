@@ -13,6 +13,8 @@
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
 
+namespace hb {
+
 void TruckSwitchManager::awake() {
     instance = this;
     if (testing) SELECTED_TRUCK = whichPlayer;
@@ -153,3 +155,5 @@ void TruckSwitchManager::describe(hb::Describer<TruckSwitchManager>& d) {
     d.op("useTiltNow", &TruckSwitchManager::useTiltNow);
 }
 HB_COMPONENT(TruckSwitchManager);
+
+}  // namespace hb

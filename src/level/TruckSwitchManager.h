@@ -6,9 +6,9 @@
 #include "platform/GameObject.h"
 
 namespace hb {
+
 class VehicleCamera;
 class Outline;
-}  // namespace hb
 
 class TruckSwitchManager : public hb::Component {
 public:
@@ -55,3 +55,5 @@ private:
     // Points the minimap or compass on `holder` at `vehicle`.
     static void follow(hb::GameObject& holder, hb::GameObject& vehicle, const char* what);
 };
+
+}  // namespace hb

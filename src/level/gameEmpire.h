@@ -7,6 +7,8 @@
 #include "platform/Asset.h"
 #include "platform/Describe.h"
 
+namespace hb {
+
 class gameEmpire : public hb::Asset {
 public:
     // Declared for the scenes; nothing assigns or reads it.
@@ -16,3 +18,5 @@ public:
 
     static void describe(hb::Describer<gameEmpire>& d);
 };
+
+}  // namespace hb

@@ -3,6 +3,8 @@
 #include "platform/Log.h"
 #include "platform/ui/Image.h"
 
+namespace hb {
+
 void laodingScene::start() { startRoutine("Loading", Loading()); }
 
 hb::Routine laodingScene::Loading() {
@@ -32,3 +34,5 @@ void laodingScene::describe(hb::Describer<laodingScene>& d) {
     d.field("LoadingSceneIndex", &laodingScene::LoadingSceneIndex);
 }
 HB_COMPONENT(laodingScene);
+
+}  // namespace hb

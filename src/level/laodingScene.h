@@ -7,8 +7,8 @@
 #include "platform/SceneManager.h"
 
 namespace hb {
+
 class Image;
-}
 
 class laodingScene : public hb::Component {
 public:
@@ -25,3 +25,5 @@ private:
     // At 0.9 the data is ready: show the bar full and let the scene open.
     void openWhenReady();
 };
+
+}  // namespace hb

@@ -2,6 +2,8 @@
 
 #include "platform/SceneManager.h"
 
+namespace hb {
+
 void loadNextScene::PlayBtnClick() { hb::SceneManager::loadScene(2); }
 void loadNextScene::BackBtnClick() { hb::SceneManager::loadScene(1); }
 void loadNextScene::ShowDailyRewardPanel() { DailyRewardPanel->setActive(true); }
@@ -15,3 +17,5 @@ void loadNextScene::describe(hb::Describer<loadNextScene>& d) {
     d.op("RevealAchievement", &loadNextScene::RevealAchievement);
 }
 HB_COMPONENT(loadNextScene);
+
+}  // namespace hb

@@ -4,6 +4,8 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
+namespace hb {
+
 class loadNextScene : public hb::Component {
 public:
     hb::Ref<hb::GameObject> DailyRewardPanel;
@@ -15,3 +17,5 @@ public:
 
     static void describe(hb::Describer<loadNextScene>& d);
 };
+
+}  // namespace hb

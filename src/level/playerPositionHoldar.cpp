@@ -9,6 +9,8 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 
+namespace hb {
+
 namespace {
 struct Totals {
     int enemies;
@@ -110,3 +112,5 @@ void playerPositionHoldar::describe(hb::Describer<playerPositionHoldar>& d) {
     d.op("SetCurrentTruckOn", &playerPositionHoldar::SetCurrentTruckOn);
 }
 HB_COMPONENT(playerPositionHoldar);
+
+}  // namespace hb

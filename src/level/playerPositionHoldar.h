@@ -5,6 +5,8 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
+namespace hb {
+
 class playerPositionHoldar : public hb::Component {
 public:
     int PlayerCurrentPosIndex = 0;  // one-based template level number
@@ -28,3 +30,5 @@ public:
 private:
     hb::Routine firstLevelGift();
 };
+
+}  // namespace hb

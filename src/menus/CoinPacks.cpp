@@ -1,6 +1,6 @@
 #include "menus/CoinPacks.h"
 
-#include "menus/CoinText.h"
+#include "shared/CoinText.h"
 #include "menus/StoreController.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

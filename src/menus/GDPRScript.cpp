@@ -1,10 +1,10 @@
 #include "menus/GDPRScript.h"
 
-#include "menus/AdsHandover.h"
-#include "menus/WebPage.h"
+#include "shared/WebPage.h"
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"
 #include "platform/SceneManager.h"
+#include "platform/ads/VideoAds.h"
 #include "platform/Log.h"
 
 namespace hb {
@@ -18,7 +18,9 @@ void GDPRScript::awake() {
 
 void GDPRScript::answer(bool consent) {
     const char* answer = consent ? "true" : "false";
-    menus::passVideoAdsMetadata("gdpr", "consent", answer);
+    videoads::MetaData consentData("gdpr");
+    consentData.Set("consent", answer);
+    videoads::Advertisement::SetMetaData(consentData);
     Log::info(fmt::format("Consent passed to the video ad network: {}", answer));
     Prefs::setInt("AdmobGdpr", consent ? 1 : 0);
     Prefs::setInt("GDPRPenal", 1);

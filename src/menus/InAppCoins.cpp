@@ -1,6 +1,6 @@
 #include "menus/InAppCoins.h"
 
-#include "menus/CoinText.h"
+#include "shared/CoinText.h"
 #include "menus/StoreController.h"
 
 namespace hb {

@@ -3,6 +3,8 @@
 #include "level/LevelStars.h"
 #include "platform/ui/Text.h"
 
+namespace hb {
+
 void LevelSelectStars::start() { refresh(); }
 
 void LevelSelectStars::refresh() {
@@ -15,3 +17,5 @@ void LevelSelectStars::describe(hb::Describer<LevelSelectStars>& d) {
     d.op("refresh", &LevelSelectStars::refresh);
 }
 HB_COMPONENT(LevelSelectStars);
+
+}  // namespace hb

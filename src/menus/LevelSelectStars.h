@@ -4,8 +4,8 @@
 #include "platform/Component.h"
 
 namespace hb {
+
 class Text;
-}
 
 class LevelSelectStars : public hb::Component {
 public:
@@ -16,3 +16,5 @@ public:
 
     static void describe(hb::Describer<LevelSelectStars>& d);
 };
+
+}  // namespace hb

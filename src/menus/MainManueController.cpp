@@ -1,7 +1,7 @@
 #include "menus/MainManueController.h"
 
 #include "menus/ConnectionavailabiltyModified.h"
-#include "menus/WebPage.h"
+#include "shared/WebPage.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"

@@ -1,7 +1,7 @@
 #include "menus/SocailManager.h"
 
-#include "menus/AdsHandover.h"
-#include "menus/WebPage.h"
+#include "shared/AdDisplayPoints.h"
+#include "shared/WebPage.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"
@@ -21,9 +21,9 @@ void SocailManager::rateUs(const std::string& link) { menus::openWebPage(link, "
 // The scene change is the loading screen's business; the name is not used.
 void SocailManager::gotoLevel(const std::string&) {
     loading->setActive(true);
-    if (menus::adsTimeCheck()) {
-        menus::showAdSequence(0);
-        menus::showAdBanner();
+    if (AdDisplayPoints::ShowAdsForTimeCheck()) {
+        AdDisplayPoints::ShowSequence(0);
+        AdDisplayPoints::ShowBanner();
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "menus/CoinText.h"
+#include "shared/CoinText.h"
 #include "menus/StoreController.h"
 #include "menus/UnsufficienctAmountPanel.h"
 #include "platform/GameObject.h"

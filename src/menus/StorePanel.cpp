@@ -1,6 +1,6 @@
 #include "menus/StorePanel.h"
 
-#include "menus/CoinText.h"
+#include "shared/CoinText.h"
 #include "menus/StoreController.h"
 #include "menus/UnsufficienctAmountPanel.h"
 #include "platform/GameObject.h"

@@ -1,6 +1,6 @@
 #include "menus/adLink.h"
 
-#include "menus/WebPage.h"
+#include "shared/WebPage.h"
 #include "platform/GameObject.h"
 
 namespace hb {

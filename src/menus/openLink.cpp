@@ -1,6 +1,6 @@
 #include "menus/openLink.h"
 
-#include "menus/WebPage.h"
+#include "shared/WebPage.h"
 
 namespace hb {
 

@@ -1,6 +1,6 @@
 #include "menus/rateUsManager.h"
 
-#include "menus/WebPage.h"
+#include "shared/WebPage.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

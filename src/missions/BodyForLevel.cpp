@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "missions/LevelReports.h"
+#include "shared/LevelReports.h"
 #include "platform/GameObject.h"
 
 namespace hb {

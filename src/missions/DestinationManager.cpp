@@ -1,6 +1,6 @@
 #include "missions/DestinationManager.h"
 
-#include "missions/LevelReports.h"
+#include "shared/LevelReports.h"
 #include "level/GameManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

@@ -7,9 +7,9 @@
 #include "platform/Component.h"
 #include "platform/PhysicsRigidbody.h"
 
-class GameManager;
-
 namespace hb {
+
+class GameManager;
 
 class DestinationManager : public Component {
 public:

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "missions/EnemyCounter.h"
-#include "missions/FigureAnimation.h"
+#include "shared/FigureAnimation.h"
 #include "missions/Hitpoints.h"
-#include "missions/ShooterLayers.h"
+#include "shared/ShooterLayers.h"
 #include "missions/ShotTracer.h"
 #include "missions/SoldierMovement.h"
 #include "platform/AudioSource.h"

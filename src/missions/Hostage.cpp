@@ -1,7 +1,7 @@
 #include "missions/Hostage.h"
 
 #include "missions/EnemyCounter.h"
-#include "missions/FigureAnimation.h"
+#include "shared/FigureAnimation.h"
 #include "missions/Helicopter.h"
 #include "missions/SoldierMovement.h"
 #include "platform/Log.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "missions/LevelReports.h"
+#include "shared/LevelReports.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PhysicsRigidbody.h"

@@ -1,6 +1,6 @@
 #include "missions/ShoulderCamera.h"
 
-#include "missions/ShooterLayers.h"
+#include "shared/ShooterLayers.h"
 #include "missions/SoldierMovement.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "level/GamePlayUIController.h"
-#include "missions/FigureAnimation.h"
+#include "shared/FigureAnimation.h"
 #include "missions/Hitpoints.h"
-#include "missions/ShooterLayers.h"
+#include "shared/ShooterLayers.h"
 #include "missions/ShoulderCamera.h"
 #include "missions/SoldierWeapons.h"
 #include "platform/Input.h"

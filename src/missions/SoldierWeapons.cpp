@@ -10,7 +10,7 @@
 #include "missions/ArmouredTarget.h"
 #include "missions/BlastFlash.h"
 #include "missions/Hitpoints.h"
-#include "missions/ShooterLayers.h"
+#include "shared/ShooterLayers.h"
 #include "missions/SoldierMovement.h"
 #include "missions/ShotTracer.h"
 #include "missions/ThrownGrenade.h"

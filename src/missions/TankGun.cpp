@@ -5,7 +5,7 @@
 #include "missions/ArmouredTarget.h"
 #include "missions/BlastFlash.h"
 #include "missions/Hitpoints.h"
-#include "missions/ShooterLayers.h"
+#include "shared/ShooterLayers.h"
 #include "missions/ShotTracer.h"
 #include "missions/SoldierMovement.h"
 #include "platform/AudioSource.h"

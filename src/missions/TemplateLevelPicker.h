@@ -5,9 +5,9 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
-class playerPositionHoldar;
-
 namespace hb {
+
+class playerPositionHoldar;
 
 class TemplateLevelPicker : public Component {
 public:

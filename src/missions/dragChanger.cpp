@@ -1,6 +1,6 @@
 #include "missions/dragChanger.h"
 
-#include "missions/LevelReports.h"
+#include "shared/LevelReports.h"
 #include "platform/GameObject.h"
 #include "platform/PhysicsRigidbody.h"
 

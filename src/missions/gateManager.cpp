@@ -1,6 +1,6 @@
 #include "missions/gateManager.h"
 
-#include "missions/LevelReports.h"
+#include "shared/LevelReports.h"
 #include "missions/parkManager.h"
 #include "platform/GameObject.h"
 #include "platform/PhysicsRigidbody.h"

@@ -1,7 +1,7 @@
 #include "missions/iamDown.h"
 
 #include "level/RunReport.h"
-#include "missions/LevelReports.h"
+#include "shared/LevelReports.h"
 #include "platform/GameObject.h"
 #include "platform/PhysicsColliders.h"
 

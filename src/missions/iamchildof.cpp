@@ -1,6 +1,6 @@
 #include "missions/iamchildof.h"
 
-#include "missions/LevelReports.h"
+#include "shared/LevelReports.h"
 #include "platform/GameObject.h"
 
 namespace hb {

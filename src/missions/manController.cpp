@@ -1,6 +1,6 @@
 #include "missions/manController.h"
 
-#include "missions/LevelReports.h"
+#include "shared/LevelReports.h"
 #include "missions/gateManager.h"
 #include "missions/myWayPoints.h"
 #include "missions/parkManager.h"

@@ -1,6 +1,6 @@
 #include "missions/parkManager.h"
 
-#include "missions/LevelReports.h"
+#include "shared/LevelReports.h"
 #include "missions/busFinderIncomplete.h"
 #include "missions/gateManager.h"
 #include "missions/manController.h"

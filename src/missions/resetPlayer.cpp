@@ -1,7 +1,7 @@
 #include "missions/resetPlayer.h"
 
 #include "missions/EuroTruckJoint.h"
-#include "missions/LevelReports.h"
+#include "shared/LevelReports.h"
 #include "missions/checkPointgeter.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

@@ -1,6 +1,6 @@
 #include "missions/scoretext.h"
 
-#include "menus/CoinText.h"
+#include "shared/CoinText.h"
 #include "menus/StoreController.h"
 #include "platform/Log.h"
 #include "platform/ui/Text.h"

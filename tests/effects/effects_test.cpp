@@ -17,6 +17,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+using namespace hb;
+
 using namespace leveltest;
 
 namespace {

@@ -19,11 +19,10 @@
 #include "engine/model/Model.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Pointers.h"
-#include "level/AdDisplayPoints.h"
 #include "level/RunReport.h"
 #include "level/gameEmpire.h"
-#include "menus/AdsHandover.h"
-#include "missions/LevelReports.h"
+#include "shared/AdDisplayPoints.h"
+#include "shared/LevelReports.h"
 #include "missions/ShoulderCamera.h"
 #include "missions/SoldierMovement.h"
 #include "missions/SoldierWeapons.h"
@@ -229,28 +228,15 @@ std::vector<FreshCase> freshCases() {
         {"shared rewarded video", "a handler on the shared rewarded video",
          [](engine::World&) { gads::RewardBasedVideoAd::Instance().OnAdRewarded += [](void*, const gads::Reward&) {}; },
          [](engine::World&) { return gads::RewardBasedVideoAd::Instance().OnAdRewarded.count() == 0; }},
-        {"ad display points", "a stand-in plugged in for the ad manager",
+        {"links between subsystems", "stand-ins for the ad manager and a level run reporting level 7",
          [](engine::World&) {
-             static struct Open : AdDisplay {
-                 bool ShowAdsForTimeCheck() override { return true; }
-                 void ShowAdmobBannerRectangle() override {}
-                 void HideAdmobBannerRectangle() override {}
-                 void ShowBanner() override {}
-                 void ShowSequence(int) override {}
-             } open;
-             AdDisplayPoints::plugIn([] { return &open; });
+             AdDisplayPoints::standIns().ShowAdsForTimeCheck = [] { return true; };
+             LevelReports::standIns().currentLevel = [] { return 7; };
          },
-         [](engine::World&) { return AdDisplayPoints::Instance() == nullptr && !AdDisplayPoints::ShowAdsForTimeCheck(); }},
-        {"menu ad hooks", "the menus' hooks into an ad manager",
          [](engine::World&) {
-             menus::AdHooks hooks;
-             hooks.showAdsForTimeCheck = [] { return true; };
-             menus::setAdHooks(hooks);
-         },
-         [](engine::World&) { return !menus::adsTimeCheck() && !menus::adHooks().showSequence; }},
-        {"level report stand-ins", "a stand-in level run reporting level 7",
-         [](engine::World&) { LevelReports::standIns().currentLevel = [] { return 7; }; },
-         [](engine::World&) { return LevelReports::currentLevel() == 0 && !LevelReports::standIns().currentLevel; }},
+             return !AdDisplayPoints::ShowAdsForTimeCheck() && LevelReports::currentLevel() == 0 &&
+                    !AdDisplayPoints::standIns().ShowAdsForTimeCheck && !LevelReports::standIns().currentLevel;
+         }},
     };
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/AudioListener.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"

@@ -10,6 +10,8 @@
 #include "platform/ui/RectTransform.h"
 #include "support/TestWorld.h"
 
+using namespace hb;
+
 namespace {
 
 // A widget on the level's canvas: a picture at `position` of `size`, or the whole screen.

@@ -15,6 +15,8 @@
 #include "platform/Prefs.h"
 #include "platform/ui/Text.h"
 
+using namespace hb;
+
 using namespace leveltest;
 
 namespace {

@@ -9,8 +9,8 @@
 #include <stdlib.h>
 
 #include "LevelFixture.h"
+#include "RecordingAds.h"
 #include "engine/PrefStore.h"
-#include "level/AdDisplayPoints.h"
 #include "level/GameManager.h"
 #include "level/PlayerPositionManager.h"
 #include "level/TimeManager.h"
@@ -20,6 +20,8 @@
 #include "platform/AudioSource.h"
 #include "platform/Prefs.h"
 #include "support/SaveFaults.h"
+
+using namespace hb;
 
 using namespace leveltest;
 
@@ -32,19 +34,6 @@ bool callOp(GameManager& gm, const std::string& op) {
     info->call(gm.typeInfo()->self(&gm), {});
     return true;
 }
-
-
-// An ad manager that records the display points it is asked for.
-class RecordingAds : public AdDisplay {
-public:
-    bool gate = true;
-    std::vector<std::string> calls;
-    bool ShowAdsForTimeCheck() override { return gate; }
-    void ShowAdmobBannerRectangle() override { calls.push_back("showRectangle"); }
-    void HideAdmobBannerRectangle() override { calls.push_back("hideRectangle"); }
-    void ShowBanner() override { calls.push_back("banner"); }
-    void ShowSequence(int n) override { calls.push_back("sequence" + std::to_string(n)); }
-};
 
 const char* const kUnlockKeys[] = {"levelTwo", "levelThree", "levelFour", "levelFive", "levelSix",
                                    "levelSeven", "levelEight", "levelNine", "levelTen"};
@@ -290,7 +279,6 @@ TEST_F(GameManagerTest, TheFailedSoundReplacesTheMusicAndPlaysOnce) {
 
 TEST_F(GameManagerTest, EachStopOpensItsAdDisplayPointWhenTheGatePasses) {
     RecordingAds ads;
-    AdDisplayPoints::plugIn([&] { return &ads; });
     build();
     EXPECT_EQ(ads.calls, (std::vector<std::string>{"hideRectangle"}));
     struct Case { const char* op; std::vector<std::string> calls; };
@@ -309,7 +297,6 @@ TEST_F(GameManagerTest, EachStopOpensItsAdDisplayPointWhenTheGatePasses) {
 TEST_F(GameManagerTest, WithTheGateShutOnlyResumeStillHidesTheBanner) {
     RecordingAds ads;
     ads.gate = false;
-    AdDisplayPoints::plugIn([&] { return &ads; });
     build();
     gm->pauseGame();
     gm->levelComplete();

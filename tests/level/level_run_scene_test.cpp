@@ -17,6 +17,8 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
 
+using namespace hb;
+
 using namespace leveltest;
 
 namespace {

@@ -13,6 +13,8 @@
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleSettings.h"
 
+using namespace hb;
+
 using namespace leveltest;
 
 namespace {

@@ -16,6 +16,8 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
 
+using namespace hb;
+
 using namespace leveltest;
 
 namespace {

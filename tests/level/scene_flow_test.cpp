@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "LevelFixture.h"
-#include "level/AdDisplayPoints.h"
+#include "RecordingAds.h"
 #include "level/LoadNextLevel.h"
 #include "level/LoadingManager.h"
 #include "level/SceenChange.h"
@@ -14,19 +14,11 @@
 #include "platform/SceneManager.h"
 #include "platform/ui/Image.h"
 
+using namespace hb;
+
 using namespace leveltest;
 
 namespace {
-
-class RecordingAds : public AdDisplay {
-public:
-    std::vector<std::string> calls;
-    bool ShowAdsForTimeCheck() override { return true; }
-    void ShowAdmobBannerRectangle() override { calls.push_back("showRectangle"); }
-    void HideAdmobBannerRectangle() override { calls.push_back("hideRectangle"); }
-    void ShowBanner() override { calls.push_back("banner"); }
-    void ShowSequence(int n) override { calls.push_back("sequence" + std::to_string(n)); }
-};
 
 constexpr int kMenu = 2;
 
@@ -48,7 +40,6 @@ protected:
 
 TEST_F(SceneFlowTest, TheBarScreenWorksFromAPausedPanelAndOpensFiveSecondsAfterTheDataIsReady) {
     RecordingAds ads;
-    AdDisplayPoints::plugIn([&] { return &ads; });
     hb::GameObject& screen = object("Loading", false);
     auto& loading = screen.addComponent<LoadingManager>();
     loading.LoadingSceneIndex = kMenu;

@@ -19,6 +19,8 @@
 #include "platform/vehicle/VehicleCamera.h"
 #include "platform/vehicle/VehicleController.h"
 
+using namespace hb;
+
 using namespace leveltest;
 
 namespace {

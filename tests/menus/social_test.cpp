@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "MenuScene.h"
-#include "menus/AdsHandover.h"
+#include "shared/AdDisplayPoints.h"
 #include "menus/GDPRScript.h"
 #include "menus/SocailManager.h"
 #include "menus/SocialNetworks.h"
-#include "menus/WebPage.h"
+#include "shared/WebPage.h"
 #include "menus/adLink.h"
 #include "menus/rateUsManager.h"
 #include "platform/Application.h"
@@ -143,15 +143,15 @@ TEST(SocialButtons, GotoLevelShowsTheLoadingScreenAndTheFirstAdPointWhenAdsMaySh
     for (bool adsAllowed : {false, true}) {
         MenuScene s;
         std::vector<std::string> calls;
-        menus::AdHooks hooks;
-        hooks.showAdsForTimeCheck = [&] { return adsAllowed; };
-        hooks.showSequence = [&](int n) { calls.push_back("sequence " + std::to_string(n)); };
-        hooks.showBanner = [&] { calls.push_back("banner"); };
-        menus::setAdHooks(hooks);
+        auto& ads = AdDisplayPoints::standIns();
+        ads.ShowAdsForTimeCheck = [&] { return adsAllowed; };
+        ads.ShowSequence = [&](int n) { calls.push_back("sequence " + std::to_string(n)); };
+        ads.ShowBanner = [&] { calls.push_back("banner"); };
         s.open("startMenu");
         s.get<SocailManager>("MainMenu").gotoLevel("ignored");
         EXPECT_TRUE(s.active("Canvas/GarageLoading"));
         EXPECT_EQ(calls, adsAllowed ? (std::vector<std::string>{"sequence 0", "banner"}) : std::vector<std::string>{});
+        ads = {};
     }
 }
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "missions/LevelReports.h"
+#include "shared/LevelReports.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Physics.h"

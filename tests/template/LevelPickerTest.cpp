@@ -8,6 +8,8 @@
 #include "missions/TemplateLevelPicker.h"
 #include "platform/Prefs.h"
 
+using namespace hb;
+
 namespace {
 
 struct PickCase {

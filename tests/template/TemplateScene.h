@@ -39,10 +39,10 @@ protected:
     template <class More>
     void build(const Options& o, More more) {
         hb::Prefs::setInt("LevelNumber", o.levelNumber);
-        PlayerPositionManager::currentLevel = 0;
+        hb::PlayerPositionManager::currentLevel = 0;
         beginScene();
         hb::GameObject& screenObject = object("GamePlayUI");
-        screen = &screenObject.addComponent<GamePlayUIController>();
+        screen = &screenObject.addComponent<hb::GamePlayUIController>();
         screen->LoadingPanelBack = &object("LoadingBack", false);
         screen->LoadingPanelCurrent = &object("LoadingCurrent", false);
         screen->PausePanel = &object("PausePanel", false);
@@ -58,19 +58,19 @@ protected:
         screen->LevelFailText = &object("LevelFailText").addComponent<hb::Text>();
         if (o.typewriter) {
             hb::GameObject& typing = object("Typewriter");
-            typer = &typing.addComponent<TypeWritter>();
+            typer = &typing.addComponent<hb::TypeWritter>();
             typer->_TextLabel = screen->LevelObejctiveText;
             typer->OkButon = &object("OkButton", false);
-            typer->sriptableObj = std::make_shared<gameEmpire>();
+            typer->sriptableObj = std::make_shared<hb::gameEmpire>();
             typer->sriptableObj->levelObjectives = hb::Array<std::string>({o.objective});
         }
         counter = &object("EnemyCounter").addComponent<hb::EnemyCounter>();
         counter->TotalEnemiesText = &object("EnemiesText").addComponent<hb::Text>();
         hb::GameObject& clockObject = object("TaskClock");
-        clock = &clockObject.addComponent<Timer>();
+        clock = &clockObject.addComponent<hb::Timer>();
         clock->_TimerLabel = &clockObject.addComponent<hb::Text>();
         clock->TimerPanel = &object("TimerPanel", false);
-        notes = &object("Notifications").addComponent<GamePlayNotificationController>();
+        notes = &object("Notifications").addComponent<hb::GamePlayNotificationController>();
         notes->notificationPanel = &object("NotificationPanel", false);
         hb::GameObject& line = object("NotificationText");
         notes->_notificationText = &line.addComponent<hb::Text>();
@@ -84,11 +84,11 @@ protected:
     // The player presses the objective panel's start button.
     void startPlaying() { screen->ObjectstartBtnClikck(); }
 
-    GamePlayUIController* screen = nullptr;
-    TypeWritter* typer = nullptr;
+    hb::GamePlayUIController* screen = nullptr;
+    hb::TypeWritter* typer = nullptr;
     hb::EnemyCounter* counter = nullptr;
-    Timer* clock = nullptr;
-    GamePlayNotificationController* notes = nullptr;
+    hb::Timer* clock = nullptr;
+    hb::GamePlayNotificationController* notes = nullptr;
     hb::Animator* fader = nullptr;
     hb::StoreController* store = nullptr;
 };

@@ -17,6 +17,8 @@
 #include "platform/AudioListener.h"
 #include "support/SaveFaults.h"
 
+using namespace hb;
+
 using namespace templatetest;
 
 namespace {

@@ -3,6 +3,8 @@
 #include "TemplateScene.h"
 #include "effects/RuntimeNotification.h"
 
+using namespace hb;
+
 using namespace templatetest;
 
 namespace {

@@ -5,6 +5,8 @@
 #include "TemplateScene.h"
 #include "level/playerPositionHoldar.h"
 
+using namespace hb;
+
 using namespace templatetest;
 
 namespace {

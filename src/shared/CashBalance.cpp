@@ -1,10 +1,12 @@
-#include "level/CashBalance.h"
+#include "shared/CashBalance.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
 #include "platform/Prefs.h"
+
+namespace hb {
 
 namespace CashBalance {
 
@@ -18,3 +20,5 @@ int add(int amount) {
 }
 
 }  // namespace CashBalance
+
+}  // namespace hb

@@ -1,6 +1,8 @@
 #pragma once
 // How the level run switches all of the game's sound at once: the listener's master volume.
 
+namespace hb {
+
 namespace GameAudio {
 
 void muteAll();
@@ -9,3 +11,5 @@ void unmuteAll();
 void applySoundSetting();
 
 }  // namespace GameAudio
+
+}  // namespace hb

@@ -3,6 +3,8 @@
 // cash operation adds. The balance stops at the largest (or smallest) 32-bit value instead of
 // wrapping round to the other end.
 
+namespace hb {
+
 namespace CashBalance {
 
 // Adds `amount` to the saved balance in one step (read and write cannot be split by another
@@ -10,3 +12,5 @@ namespace CashBalance {
 int add(int amount);
 
 }  // namespace CashBalance
+
+}  // namespace hb

@@ -1,8 +1,7 @@
-#include "missions/LevelReports.h"
+#include "shared/LevelReports.h"
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/WorldResets.h"
 #include "level/GameManager.h"
 #include "level/PlayerPositionManager.h"
 #include "level/TruckSwitchManager.h"
@@ -24,8 +23,6 @@ StandIns& standIns() {
     static StandIns s;
     return s;
 }
-// Stand-ins belong to the world they were put into; a new one reaches the real roles.
-HB_WORLD_RESET("level report stand-ins", [] { standIns() = StandIns{}; });
 
 bool callByName(Component& target, const std::string& op) {
     const TypeInfo* info = target.typeInfo();

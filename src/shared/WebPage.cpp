@@ -1,4 +1,4 @@
-#include "menus/WebPage.h"
+#include "shared/WebPage.h"
 
 #include "platform/Application.h"
 #include "platform/Log.h"

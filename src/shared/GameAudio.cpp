@@ -1,8 +1,10 @@
-#include "level/GameAudio.h"
+#include "shared/GameAudio.h"
 
 #include "platform/AudioListener.h"
 #include "platform/Prefs.h"
 #include "platform/Time.h"
+
+namespace hb {
 
 namespace GameAudio {
 
@@ -15,3 +17,5 @@ void applySoundSetting() {
 }
 
 }  // namespace GameAudio
+
+}  // namespace hb
