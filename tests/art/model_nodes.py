@@ -106,6 +106,7 @@ FAMILIES = [
     ("world/bus_shelter.glb", (100, 1500), ["Shelter"], [], 0),
     ("world/truck_bay.glb", (100, 1500), ["Marking", "Dock", "Board"], [], 0),
     ("world/lamp_post.glb", (50, 1500), ["Post", "Light"], [], 0),
+    ("world/fence_mesh.glb", (20, 200), ["Fence"], [], 0),
     ("world/parked_car_*.glb", (500, 3000), ["Body", "Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"], [], 0),
 ]
 

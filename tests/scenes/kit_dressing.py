@@ -185,7 +185,7 @@ def furniture(level):
             out += group.get("children", [])
         elif group["name"] in ("Buildings", "Props"):
             out += [o for o in group.get("children", []) if any(
-                c.get("components", [{}])[0].get("model") == "models/world/fence.glb" for c in o.get("children", []))]
+                c.get("components", [{}])[0].get("model", "").startswith("models/world/fence") for c in o.get("children", []))]
     return out
 
 

@@ -301,6 +301,19 @@ def fence():
     p.build()
 
 
+def fence_mesh():
+    """A 5 m panel of the security fence round yards and the port along z, 2 m high: steel posts
+    and rails with the wire mesh between them, seen through."""
+    p = Part("Fence", ao=2.0)
+    steel = material("steel")
+    for z in (-2.5, 2.5):
+        p.box((0, 1.0, z), (0.07, 2.0, 0.07), steel)
+    for y in (0.1, 1.95):
+        p.box((0, y, 0), (0.05, 0.05, 5.0), steel)
+    p.box((0, 1.02, 0), (0.01, 1.8, 4.93), material("fence_wire"))
+    p.build()
+
+
 def cone():
     p = Part("Cone", ao=0.8)
     p.box((0, 0.02, 0), (0.42, 0.04, 0.42), material("black_trim"), bevel=0.01)
@@ -421,6 +434,7 @@ JOBS = {
     "tree_pine": lambda: tree_pine(7),
     "lamp_post": lamp_post,
     "fence": fence,
+    "fence_mesh": fence_mesh,
     "cone": cone,
     "barrier": barrier,
     "parked_car_blue": lambda: parked_car("parked_blue"),

@@ -422,7 +422,7 @@ def item(k, it, desc):
         return container(name, it["at"], yaw, it.get("stack", 1), it.get("seed", k))
     if kind == "wall":
         if it.get("model") == "fence":
-            return world.fence_run(name, it["from"], it["to"], it.get("height", 1.2), it.get("thick", 0.2))
+            return world.fence_run(name, it["from"], it["to"], it.get("height", 2.0), it.get("thick", 0.2))
         return wall(name, it["from"], it["to"], it.get("height", 2.5), it.get("thick", 0.5), it.get("color", "#a8a59c"))
     if kind == "building":
         if "modelScale" in it:

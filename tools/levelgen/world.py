@@ -132,7 +132,7 @@ def placed(file, position=None, yaw=0, scale=1.0, name="Model", **kw):
 # cuts and from the places a level sends the vehicle (spawn, trailer, checkpoints, bay, stops).
 
 LAMP = "models/world/lamp_post.glb"
-FENCE = "models/world/fence.glb"
+FENCE = "models/world/fence_mesh.glb"
 BARRIER = "models/world/barrier.glb"
 CONE = "models/world/cone.glb"
 LAMP_EVERY = 32.0          # metres between lamp posts on one side of a street
@@ -142,7 +142,7 @@ BEND_CLEAR = 40.0          # nor to a bend: a long vehicle swings wide coming ou
 SPOT_CLEAR = 8.0           # nor this close to a place a level sends the vehicle
 STOP_KERB = (-27.0, 19.0, 11.0)   # a bus stop's kerb side (back, ahead, out): shelter, bollards, cars
 BAY_CLEAR = 30.0           # a truck bay, its dock and trailers
-FENCE_SECTION = 2.6        # the model's length along its z
+FENCE_SECTION = 5.0        # the fence panel's length along its z
 
 
 def lamp_post(name, at, yaw):
@@ -152,12 +152,12 @@ def lamp_post(name, at, yaw):
                children=[placed(LAMP)])
 
 
-def fence_run(name, a, b, height=1.2, thick=0.2):
+def fence_run(name, a, b, height=2.0, thick=0.2):
     """Fence sections from ground point `a` to `b`, stretched to fill the run exactly, on a thin
     collider of the run's length."""
     dx, dz = b[0] - a[0], b[1] - a[1]
     length = math.hypot(dx, dz)
-    n = max(1, round(length / (FENCE_SECTION - 0.1)))
+    n = max(1, round(length / FENCE_SECTION))
     part = length / n
     lo, hi = extents(FENCE)
     sections = [obj(f"Section{i:02d}", position=r3([-(lo[0] + hi[0]) / 2, 0, -length / 2 + part * (i + 0.5)]),
@@ -183,9 +183,8 @@ def cone(name, at):
 
 
 def _segments(desc):
-    for n, line in enumerate(desc["roads"]):
-        for a, b in zip(line, line[1:]):
-            yield n, a, b
+    from places import segments
+    return segments(desc)
 
 
 def _dist(p, q):
@@ -193,9 +192,8 @@ def _dist(p, q):
 
 
 def _seg_dist(p, a, b):
-    ax, az = b[0] - a[0], b[1] - a[1]
-    t = max(0.0, min(1.0, ((p[0] - a[0]) * ax + (p[1] - a[1]) * az) / max(ax * ax + az * az, 1e-9)))
-    return math.hypot(p[0] - a[0] - t * ax, p[1] - a[1] - t * az)
+    from levels import segment_distance
+    return segment_distance(p, a, b)
 
 
 def _in_frame(p, frame):
@@ -206,7 +204,8 @@ def _in_frame(p, frame):
 
 
 def _ahead(at, yaw, d):
-    return [at[0] + d * math.sin(math.radians(yaw)), at[1] + d * math.cos(math.radians(yaw))]
+    from levels import ahead
+    return ahead(at, yaw, d)
 
 
 def spots(desc):
