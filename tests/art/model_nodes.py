@@ -151,6 +151,15 @@ for pattern, (lo, hi), nodes, clips, bones in FAMILIES:
             if "Seat_%02d" % (len(seats) + 1) in names:
                 faults.append("%s: more seats than the prefab's %d" % (rel, len(seats)))
 
+# The street lamp's Light node is its glowing glass.
+lamp = load(os.path.join(models, "world", "lamp_post.glb"))
+if lamp is not None:
+    node = next((n for n in lamp.get("nodes", []) if n.get("name") == "Light"), None)
+    mats = [lamp["materials"][p["material"]] for p in lamp["meshes"][node["mesh"]]["primitives"]] \
+        if node is not None and "mesh" in node else []
+    if not any(any(m.get("emissiveFactor", [0, 0, 0])) for m in mats):
+        faults.append("world/lamp_post.glb: node Light does not glow (no emissive glass on it)")
+
 # The template levels' tank: each part stands where its node is, so the turret turns about its
 # own middle and the gun swings round with it.
 def first_named(objs, name):

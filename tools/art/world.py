@@ -281,9 +281,11 @@ def lamp_post():
     p.hexa({(i, j, k): (0.0 if i == 0 else 1.5, (6.0 if i == 0 else 6.3) + j * 0.08, (k - 0.5) * 0.08)
             for i in (0, 1) for j in (0, 1) for k in (0, 1)}, steel)
     p.box((1.55, 6.25, 0), (0.7, 0.14, 0.3), steel, bevel=0.03)
-    p.box((1.55, 6.17, 0), (0.6, 0.04, 0.24), material("lamp_light"))
     p.build()
-    hb.empty("Light", (1.55, 6.1, 0))
+    # The glowing glass under the head is the Light node itself.
+    glass = Part("Light", origin=(1.55, 6.1, 0), ao=6.0)
+    glass.box((1.55, 6.17, 0), (0.6, 0.04, 0.24), material("lamp_light"))
+    glass.build()
 
 
 def fence():
