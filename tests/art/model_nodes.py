@@ -75,7 +75,7 @@ def check_position(path, doc, node, game_pos):
     t = n.get("translation", [0, 0, 0])
     want = [-game_pos[0], game_pos[1], game_pos[2]]
     if any(abs(a - b) > 1e-4 for a, b in zip(t, want)):
-        faults.append("%s: node %s at %s, the prefab has it at %s" % (path, node, t, want))
+        faults.append("%s: node %s at %s, the game object it carries stands at %s" % (path, node, t, want))
 
 
 # (file pattern, triangle range, required nodes, required clips, bone cap)
@@ -93,6 +93,12 @@ FAMILIES = [
                                              "DriverRig", "Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR",
                                              "Lamp_L", "Lamp_R", "Brake_L", "Brake_R"], [], 24),
     ("template/helicopter.glb", (300, 6000), ["Body", "LargeRotor", "TailRotor"], [], 0),
+    ("template/tank.glb", (300, 2000), ["Hull", "Tracks", "Turret", "Gun"], [], 0),
+    ("template/smg.glb", (20, 400), ["SMG"], [], 0),
+    ("template/rpg.glb", (20, 400), ["RPG"], [], 0),
+    ("template/documents.glb", (20, 400), ["Documents"], [], 0),
+    ("template/remote_bomb.glb", (20, 400), ["RemoteBomb"], [], 0),
+    ("template/mine.glb", (20, 400), ["Mine"], [], 0),
     ("world/house_*.glb", (300, 1500), ["House"], [], 0),
     ("world/shop.glb", (300, 1500), ["Shop"], [], 0),
     ("world/depot_shed.glb", (300, 1500), ["Depot"], [], 0),
@@ -100,6 +106,7 @@ FAMILIES = [
     ("world/bus_shelter.glb", (100, 1500), ["Shelter"], [], 0),
     ("world/truck_bay.glb", (100, 1500), ["Marking", "Dock", "Board"], [], 0),
     ("world/lamp_post.glb", (50, 1500), ["Post", "Light"], [], 0),
+    ("world/fence_mesh.glb", (20, 200), ["Fence"], [], 0),
     ("world/parked_car_*.glb", (500, 3000), ["Body", "Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"], [], 0),
 ]
 
@@ -143,6 +150,44 @@ for pattern, (lo, hi), nodes, clips, bones in FAMILIES:
                 check_position(rel, doc, "Seat_%02d" % (i + 1), pos)
             if "Seat_%02d" % (len(seats) + 1) in names:
                 faults.append("%s: more seats than the prefab's %d" % (rel, len(seats)))
+
+# The street lamp's Light node is its glowing glass.
+lamp = load(os.path.join(models, "world", "lamp_post.glb"))
+if lamp is not None:
+    node = next((n for n in lamp.get("nodes", []) if n.get("name") == "Light"), None)
+    mats = [lamp["materials"][p["material"]] for p in lamp["meshes"][node["mesh"]]["primitives"]] \
+        if node is not None and "mesh" in node else []
+    if not any(any(m.get("emissiveFactor", [0, 0, 0])) for m in mats):
+        faults.append("world/lamp_post.glb: node Light does not glow (no emissive glass on it)")
+
+# The template levels' tank: each part stands where its node is, so the turret turns about its
+# own middle and the gun swings round with it.
+def first_named(objs, name):
+    for o in objs:
+        if o.get("name") == name:
+            return o
+        hit = first_named(o.get("children", []), name)
+        if hit:
+            return hit
+    return None
+
+
+template = json.load(open(os.path.join(root, "assets/scenes/templateLevel.json")))
+tank_obj = first_named(template["objects"], "Tank")
+tank_doc = load(os.path.join(models, "template", "tank.glb"))
+if tank_obj is None:
+    faults.append("the template scene has no Tank")
+elif tank_doc is not None:
+    drawn = 0
+    for part in tank_obj.get("children", []):
+        for c in part.get("components", []):
+            if c.get("type") == "MeshRenderer" and c.get("model") == "models/template/tank.glb" and c.get("node"):
+                drawn += 1
+                if part.get("rotation") or part.get("scale"):
+                    faults.append("template Tank/%s is turned or scaled; it draws its node as the model has it" % part["name"])
+                check_position("template/tank.glb", tank_doc, c["node"], part.get("position", [0, 0, 0]))
+    if drawn < 3:
+        faults.append("the template Tank draws %d parts of its model, not its hull, turret and gun" % drawn)
 
 # The store's pictures: the promotion cards the start menu names, and the item and player icons.
 menu = json.load(open(os.path.join(root, "assets/scenes/startMenu.json")))

@@ -202,6 +202,14 @@ TEST_F(GameplayScene, GroundAndSceneryAreTaggedForFallingCargo) {
                 EXPECT_NE(s->getComponent<BoxCollider>(), nullptr) << s->path() << " stands in the way undrawn as a collider";
             }
         }
+        // The street furniture too, save the cones, which are drawn only like those round the trailer.
+        if (GameObject* g = find(level, "Furniture")) {
+            for (GameObject* s : g->children()) {
+                if (s->name.find("Cone") != std::string::npos) continue;
+                EXPECT_EQ(s->tag, "env") << s->path();
+                EXPECT_NE(s->getComponent<BoxCollider>(), nullptr) << s->path() << " stands in the way undrawn as a collider";
+            }
+        }
     }
 }
 

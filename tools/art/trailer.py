@@ -114,7 +114,7 @@ def truck_bay():
     dock.build()
     board = Part("Board", origin=(0, 2.5, 13.5), ao=4.0)
     board.box((0, 2.5, 13.5), (5.0, 1.2, 0.15), material("sign_depot", tex="sign_haulbay"),
-              uv=lambda x, y, z, ax: (0.5 - x / 5.0, (y - 1.9) / 1.2) if ax == 1 else (0.02, 0.02))
+              uv=hb.board_uv("z", 0.0, 5.0, 1.9, 1.2))
     for s in (-1, 1):
         board.box((s * 2.35, 1.6, 13.6), (0.12, 3.2, 0.12), material("grey_trim"))
     board.build()

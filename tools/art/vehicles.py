@@ -225,7 +225,7 @@ def coach(name):
     if st.get("dest"):
         label = {"p1": "dest_city", "p2": "dest_regional"}[name]
         body.box((0, top + 0.12, zf - st["nose"] - rake - 0.02), (W * 0.6, 0.18, 0.03),
-                 material("sign", tex=label), uv=lambda x, y, z, ax: (0.5 - x / (W * 0.6), (y - top - 0.03) / 0.18))
+                 material("sign", tex=label), uv=hb.board_uv("z", 0.0, W * 0.6, top + 0.03, 0.18))
     body.build()
 
     # The door: a plug-slide panel whose pivot is the prefab's Door point.

@@ -99,12 +99,11 @@ def bus_shelter():
     for z in (-1.2, 1.2):
         p.box((1.45, 0.25, z), (0.3, 0.5, 0.06), steel)
     # Timetable panel and a bin.
-    p.box((1.7, 1.5, -1.4), (0.06, 1.0, 0.7), material("sign"), uv=lambda x, y, z, ax: (z / 0.7 + 2.5, (y - 1.0) / 1.0))
+    p.box((1.7, 1.5, -1.4), (0.06, 1.0, 0.7), material("sign"), uv=hb.board_uv("x", -1.4, 0.7, 1.0, 1.0))
     p.cyl((0.5, 0.45, 2.4), "y", 0.22, 0.9, material("cloth_green"), segments=10)
     # The stop sign: post and a round plate, as the prefab places them.
     p.cyl((1.75, 1.8, 2.5), "y", 0.06, 3.6, material("grey_trim"), segments=8)
-    sign_uv = lambda x, y, z, ax: ((z - 2.5) / 0.8 + 0.5, (y - 3.6) / 0.35 * 0.5 + 0.5)
-    p.cyl((1.75, 3.6, 2.5), "x", 0.38, 0.06, material("sign"), segments=16, uv=sign_uv)
+    p.cyl((1.75, 3.6, 2.5), "x", 0.38, 0.06, material("sign"), segments=16, uv=hb.board_uv("x", 2.5, 0.8, 3.25, 0.7))
     p.build()
 
 
@@ -186,7 +185,7 @@ def shop():
         p.hexa({(a, b, c): ((-w / 2 - 1.4) if a == 0 else -w / 2, (2.75 if a == 0 else 3.25) + b * 0.06,
                             z0 + c * (d - 0.2) / 10) for a in (0, 1) for b in (0, 1) for c in (0, 1)}, col)
     p.box((-w / 2 - 0.08, 3.75, 0), (0.08, 0.7, 4.5), material("sign_shop"),
-          uv=lambda x, y, z, ax: (0.5 - z / 4.5 if ax == 0 else 0.02, (y - 3.4) / 0.7))
+          uv=hb.board_uv("x", 0.0, 4.5, 3.4, 0.7))
     windows(p, w / 2, -d / 2, d / 2, 2.2, 1, 3)
     for z in (-d / 2, d / 2):
         windows(p, z, -w / 2, w / 2, 2.2, 1, 2, axis="z")
@@ -210,7 +209,7 @@ def depot_shed():
     for i in range(9):
         p.box((-w / 2 - 0.03, 3.2, -d / 2 + 1 + i * 2.25), (0.05, H - 1.0, 0.08), material("grey_trim"))
     p.box((0, 6.0, -d / 2 - 0.08), (6.0, 0.9, 0.08), material("sign_depot"),
-          uv=lambda x, y, z, ax: (0.5 + x / 6.0 if ax == 1 else 0.02, (y - 5.55) / 0.9))
+          uv=hb.board_uv("z", 0.0, 6.0, 5.55, 0.9))
     windows(p, w / 2, -d / 2, d / 2, 4.5, 1, 5, w=1.6, h=0.8)
     p.build()
 
@@ -282,9 +281,11 @@ def lamp_post():
     p.hexa({(i, j, k): (0.0 if i == 0 else 1.5, (6.0 if i == 0 else 6.3) + j * 0.08, (k - 0.5) * 0.08)
             for i in (0, 1) for j in (0, 1) for k in (0, 1)}, steel)
     p.box((1.55, 6.25, 0), (0.7, 0.14, 0.3), steel, bevel=0.03)
-    p.box((1.55, 6.17, 0), (0.6, 0.04, 0.24), material("lamp_light"))
     p.build()
-    hb.empty("Light", (1.55, 6.1, 0))
+    # The glowing glass under the head is the Light node itself.
+    glass = Part("Light", origin=(1.55, 6.1, 0), ao=6.0)
+    glass.box((1.55, 6.17, 0), (0.6, 0.04, 0.24), material("lamp_light"))
+    glass.build()
 
 
 def fence():
@@ -299,6 +300,19 @@ def fence():
         z = -1.0 + i * 0.25
         p.hexa({(a, b, c): (0.1 + a * 0.03, 0.1 if b == 0 else (1.05 if c == 0 else 1.0), z + (c - 0.5) * 0.12)
                 for a in (0, 1) for b in (0, 1) for c in (0, 1)}, wood)
+    p.build()
+
+
+def fence_mesh():
+    """A 5 m panel of the security fence round yards and the port along z, 2 m high: steel posts
+    and rails with the wire mesh between them, seen through."""
+    p = Part("Fence", ao=2.0)
+    steel = material("steel")
+    for z in (-2.5, 2.5):
+        p.box((0, 1.0, z), (0.07, 2.0, 0.07), steel)
+    for y in (0.1, 1.95):
+        p.box((0, y, 0), (0.05, 0.05, 5.0), steel)
+    p.box((0, 1.02, 0), (0.01, 1.8, 4.93), material("fence_wire"))
     p.build()
 
 
@@ -370,7 +384,7 @@ def bus_bay():
                 for a in (0, 1) for b in (0, 1) for c in (0, 1)}, paint)
     # The lettering reads from a coach driving up the bay (+z).
     word = material("road_text")
-    p.quad([(1.2 - 2.4, LINE_H, -1.6), (1.2 - 2.4, LINE_H, 1.6), (1.2 - 0.4, LINE_H, 1.6), (1.2 - 0.4, LINE_H, -1.6)],
+    p.quad([(1.2 - 2.4, LINE_H, -1.6), (1.2 - 0.4, LINE_H, -1.6), (1.2 - 0.4, LINE_H, 1.6), (1.2 - 2.4, LINE_H, 1.6)],
            word, uv=lambda x, y, z, ax: ((x + 1.2) / 2.0, (z + 1.6) / 3.2))
     p.build()
 
@@ -422,6 +436,7 @@ JOBS = {
     "tree_pine": lambda: tree_pine(7),
     "lamp_post": lamp_post,
     "fence": fence,
+    "fence_mesh": fence_mesh,
     "cone": cone,
     "barrier": barrier,
     "parked_car_blue": lambda: parked_car("parked_blue"),

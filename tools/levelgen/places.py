@@ -266,12 +266,18 @@ def frontage(desc):
                 # The plot's corners, for the checks.
                 pts = [[p[0] + ux * i * w / 2 + rx * j * depth / 2, p[1] + uz * i * w / 2 + rz * j * depth / 2]
                        for i in (-1, 1) for j in (-1, 1)] + [p]
-                ok = c + w / 2 < length - 2 and \
+                plot = c + w / 2 < length - 2 and \
                     all(math.hypot(q[0] - k[0], q[1] - k[1]) > gap for q in pts for k in bends) and \
                     not any(near_any_road(desc, q, front - 0.2) for q in pts) and \
                     not any(inside(q, r) for q in pts for r in keep_out) and \
-                    not any(in_triangle(q, t, turn_margin) for q in pts for t in turns) and \
-                    rng.random() > f.get("gaps", 0.1)
+                    not any(in_triangle(q, t, turn_margin) for q in pts for t in turns)
+                ok = plot and rng.random() > f.get("gaps", 0.1)
+                if plot and not ok and f.get("fenceGaps"):
+                    # A plot left empty along a yard's street is fenced off at the back of the pavement.
+                    edge = side * (front - 0.3)
+                    fenced = sum(1 for o in out if o["name"].startswith("GapFence"))
+                    out.append(world.fence_run(f"GapFence{fenced:02d}", [a[0] + ux * s + rx * edge, a[1] + uz * s + rz * edge],
+                                               [a[0] + ux * (s + w) + rx * edge, a[1] + uz * (s + w) + rz * edge]))
                 if ok:
                     # The front faces the street: the box's -x on the right of the road, +x on the left.
                     out.append(building(f"Building{n:02d}", p, yaw, [w, h, depth], rng.choice(palette),
@@ -415,6 +421,8 @@ def item(k, it, desc):
     if kind == "container":
         return container(name, it["at"], yaw, it.get("stack", 1), it.get("seed", k))
     if kind == "wall":
+        if it.get("model") == "fence":
+            return world.fence_run(name, it["from"], it["to"], it.get("height", 2.0), it.get("thick", 0.2))
         return wall(name, it["from"], it["to"], it.get("height", 2.5), it.get("thick", 0.5), it.get("color", "#a8a59c"))
     if kind == "building":
         if "modelScale" in it:
@@ -505,4 +513,5 @@ def place(desc):
         obj("Buildings", children=frontage(desc) or None),
         obj("Dock", children=bay_dock(desc) or None),
         obj("Kerbside", children=stop_kerbside(desc) or None),
-        obj("Props", children=pieces or None)]
+        obj("Props", children=pieces or None),
+        obj("Furniture", children=(world.street_lamps(desc) + world.road_ends(desc) + world.works(desc)) or None)]

@@ -110,20 +110,23 @@ def bobbing_marker(height=2.6):
         {"type": "SnowManMove", "Uperlimit": height + 0.5, "Lowerlimit": height, "MoveSpeed": 0.6}])
 
 
-PICKUP_LOOKS = {
-    -1: ("box", "#f5f0dc", [0.6, 0.15, 0.45]),   # documents
-    2: ("box", "#2b2b30", [0.25, 0.3, 0.9]),      # SMG
-    3: ("cylinder", "#4b5a3a", [0.3, 1.4, 0.3]),  # RPG
-    4: ("box", "#b02020", [0.5, 0.3, 0.5]),       # remote bomb
+# What a pickup shows, by the weapon it hands over (-1: the documents), each model made with its
+# middle at the origin and drawn at twice its size so it is seen across the field.
+PICKUP_MODELS = {
+    -1: "models/template/documents.glb",
+    2: "models/template/smg.glb",
+    3: "models/template/rpg.glb",
+    4: "models/template/remote_bomb.glb",
 }
+PICKUP_SCALE = 2.0
 
 
 def pickup(p, where):
-    mesh, colour, size = PICKUP_LOOKS.get(p["weapon"], PICKUP_LOOKS[-1])
+    model = PICKUP_MODELS.get(p["weapon"], PICKUP_MODELS[-1])
     comp = {"type": "MissionPickup", "Weapon": p["weapon"], "Rounds": p.get("rounds", 0), "IsTask": p["task"]}
     return obj(p["name"], ground(*p["at"], 0.6), active=p.get("active", True), components=[
         {"type": "BoxCollider", "isTrigger": True, "size": [2, 2, 2]}, comp, marker(TASK_COLOUR, "task")],
-        children=[look(mesh, colour, size, rotation=[90, 0, 0] if mesh == "cylinder" else None), bobbing_marker()])
+        children=[model_look(model, scale=[PICKUP_SCALE] * 3, rotation=[0, 30, 0]), bobbing_marker()])
 
 
 def enemy(base, i, e):
@@ -141,6 +144,9 @@ def enemy(base, i, e):
         children=[figure("enemy"), obj("Gun", [0.35, 0.3, 0.45])])
 
 
+TANK_MODEL = "models/template/tank.glb"
+
+
 def tank(t, base):
     comps = [{"type": "BoxCollider", "size": [3.4, 2.4, 6.4], "center": [0, 1.2, 0]},
              {"type": "Hitpoints", "Health": 100, "MaxHealth": 100, "Armoured": True},
@@ -148,9 +154,10 @@ def tank(t, base):
              marker(TASK_COLOUR, "tank"), voice(8),
              {"type": "TankGun", "Turret": f"{base}/Tank/Turret", "Barrel": f"{base}/Tank/Gun",
               "ShotSound": "tankCannon", "BlastSound": BLAST_SOUND}]
-    kids = [look("box", "#4a5a30", [3.4, 1.6, 6.4], [0, 0.8, 0], name="Hull"),
-            look("box", "#3e4c28", [2.2, 0.9, 2.6], [0, 2.05, -0.3], name="Turret"),
-            look("cylinder", "#2e3a1e", [0.25, 3.2, 0.25], [0, 2.05, 2.4], name="Gun", rotation=[90, 0, 0])]
+    # Each part draws its node of the tank model, which stands where the part does: the turret
+    # turns about its own node, and the gun, swung round with it, keeps its muzzle 1.6 m ahead.
+    kids = [obj(name, at, components=[{"type": "MeshRenderer", "model": TANK_MODEL, "node": name}])
+            for name, at in (("Hull", [0, 0.8, 0]), ("Turret", [0, 2.05, -0.3]), ("Gun", [0, 2.05, 2.4]))]
     if "path" in t:
         # The tank drives its round; the player within its zone halts it.
         comps += [{"type": "BoxCollider", "isTrigger": True, "size": [14, 4, 16], "center": [0, 2, 0]},
@@ -209,7 +216,7 @@ def helicopter(h, base):
 def mine(i, at):
     return obj(f"Mine{i}", ground(*at, 0.1), components=[
         {"type": "BoxCollider", "isTrigger": True, "size": [1.4, 1.2, 1.4], "center": [0, 0.5, 0]},
-        {"type": "Landmine", "BlastSound": "mineBlast"}], children=[look("cylinder", "#3a3a30", [0.6, 0.08, 0.6])])
+        {"type": "Landmine", "BlastSound": "mineBlast"}], children=[model_look("models/template/mine.glb")])
 
 
 def level_content(desc):

@@ -10,6 +10,7 @@ A Part gathers primitives (bevelled boxes, hexahedra, prisms, cylinders) into on
 material slot per palette entry, flat shaded, with box-projected UVs and a soft height-and-facing
 ambient occlusion baked into the vertex colours.
 """
+import inspect
 import json
 import math
 import os
@@ -163,14 +164,21 @@ class Part:
         bm.normal_update()
         slot = self._slot(mat)
         scale = uv or 1.0
+        # A UV function taking a fifth argument is told which way the face looks along its main
+        # axis (+1 or -1 in game axes): lettering needs it to read the right way round from both
+        # faces of a board.
+        sided = callable(scale) and len(inspect.signature(scale).parameters) >= 5
         for f in faces:
             f.material_index = slot
             f.smooth = False
             n = f.normal
             ax = max(range(3), key=lambda i: abs(n[i]))
+            facing = 1 if (-n.x, -n.y, n.z)[ax] > 0 else -1
             for loop in f.loops:
                 gx, gy, gz = game(loop.vert.co)
-                if callable(scale):
+                if sided:
+                    loop[self.uv].uv = scale(gx, gy, gz, ax, facing)
+                elif callable(scale):
                     loop[self.uv].uv = scale(gx, gy, gz, ax)
                 elif ax == 0:   # Blender x: game sides
                     loop[self.uv].uv = (gz / scale, gy / scale)
@@ -290,12 +298,29 @@ class Part:
 
 
 def livery_uv(z0, z1, y0, y1):
-    """UVs into a livery texture for side panels running from Z0 (rear) to Z1 and Y0 to Y1: the
-    right side (+x) reads the top half front-rightwards, the left side the mirrored bottom half."""
-    def uv(x, y, z, ax):
+    """UVs into a livery texture for side panels running from Z0 (rear) to Z1 and Y0 to Y1: a face
+    looking right (+x) reads the top half front-rightwards, one looking left the mirrored bottom
+    half, so the lettering reads the right way round outside and in."""
+    def uv(x, y, z, ax, facing):
         u = (z - z0) / (z1 - z0)
         v = max(0.0, min(1.0, (y - y0) / (y1 - y0)))
-        return (u, 0.5 + 0.5 * v) if x > 0 else (1.0 - u, 0.5 * v)
+        right = facing > 0 if ax == 0 else x > 0
+        return (u, 0.5 + 0.5 * v) if right else (1.0 - u, 0.5 * v)
+    return uv
+
+
+def board_uv(axis, u0, width, y0, height):
+    """UVs for a sign lettered on both big faces of a board across game AXIS ('x' or 'z'): the
+    lettering runs WIDTH metres from the board's centre line U0 and HEIGHT up from Y0, reading
+    the right way round from either face; the edges take the corner texel."""
+    ax = {"x": 0, "z": 1}[axis]
+
+    def uv(x, y, z, face_ax, facing):
+        if face_ax != ax:
+            return (0.02, 0.02)
+        # Seen from the face, the reader's right is +x on a face looking -z, -z on one looking -x.
+        along = (x - u0) if axis == "z" else (u0 - z)
+        return (0.5 - facing * along / width, (y - y0) / height)
     return uv
 
 
