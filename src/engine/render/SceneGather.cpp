@@ -164,8 +164,12 @@ void gatherLamps(FrameScene& scene) {
 
 FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float aspect,
                        GatherStats* stats) {
+    return gatherScene(meshes, quality, aspect, stats, Camera::drawing());
+}
+
+FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float aspect,
+                       GatherStats* stats, Camera* camera) {
     FrameScene scene;
-    Camera* camera = Camera::drawing();
     if (!camera) {
         // Nothing renders without a camera: a black frame says so plainly.
         scene.solidBackground = true;

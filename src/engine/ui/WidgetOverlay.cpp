@@ -122,7 +122,7 @@ void WidgetOverlay::end() {
     input->driving().paint(*ImGui::GetBackgroundDrawList(), fonts_->fonts, width_, height_);
     input->soldier().paint(*ImGui::GetBackgroundDrawList(), width_, height_);
     WidgetPainter painter(*ImGui::GetBackgroundDrawList(), *ImGui::GetForegroundDrawList(), fonts_->fonts, input,
-                          static_cast<float>(height_), pictures_.get());
+                          static_cast<float>(height_), pictures_.get(), world->system<Renderer>().mirrors());
     for (const PlacedWidget& w : placeWidgets(*world, width_, height_)) painter.paint(w);
     // The immediate-mode boxes of this frame's hooks, in frame pixels as the hooks wrote them.
     for (const GUI::Box& b : GUI::boxes()) painter.box(b.rect, b.text, 1);

@@ -8,6 +8,7 @@
 
 #include <imgui.h>
 
+#include "engine/render/MirrorViews.h"
 #include "engine/ui/WidgetGeometry.h"
 #include "engine/ui/WidgetInput.h"
 #include "engine/ui/SpritePictures.h"
@@ -287,6 +288,10 @@ void WidgetPainter::paint(const PlacedWidget& w) {
     const bool compass = std::find(compasses_.begin(), compasses_.end(), &o) != compasses_.end();
     if (compass) {
         paintCompass(list_, o, w.rect, alpha);
+    } else if (const unsigned mirror = image && image->enabled() && mirrors_ ? mirrors_->pictureOn(*image) : 0) {
+        // A mirror's picture, left and right turned round; GL keeps its rows bottom first.
+        list_.AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(mirror)), lo(w.rect), hi(w.rect),
+                       ImVec2(1, 1), ImVec2(0, 0), packColor({1, 1, 1, image->color.a}, alpha));
     } else if (image && image->enabled()) {
         paintImage(list_, pictures_, *image, w.rect, alpha, w.scale, shade(image->color, tint), outline);
     } else if (button && button->enabled()) {

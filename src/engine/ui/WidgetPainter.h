@@ -13,6 +13,7 @@
 struct ImDrawList;
 
 namespace hb::engine {
+class MirrorViews;
 class WidgetInput;
 }
 
@@ -23,9 +24,9 @@ class SpritePictures;
 class WidgetPainter {
 public:
     WidgetPainter(ImDrawList& list, ImDrawList& top, const Fonts& fonts, const WidgetInput* input,
-                  float frameHeight, SpritePictures* pictures = nullptr)
+                  float frameHeight, SpritePictures* pictures = nullptr, const MirrorViews* mirrors = nullptr)
         : list_(list), top_(top), fonts_(fonts), input_(input), frameHeight_(frameHeight), pictures_(pictures),
-          compasses_(compasses()) {}
+          mirrors_(mirrors), compasses_(compasses()) {}
 
     void paint(const PlacedWidget& w);
     // A framed translucent box in frame pixels with its text at the top centre.
@@ -38,6 +39,7 @@ private:
     const WidgetInput* input_;
     float frameHeight_;
     SpritePictures* pictures_;  // the sprites' picture files; none draws every sprite as a shape
+    const MirrorViews* mirrors_;  // the rear-view mirrors' pictures, shown on their glass
     std::vector<const GameObject*> compasses_;
 };
 
