@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "engine/anim/LimbIK.h"
 #include "engine/model/Model.h"
+#include "engine/render/BodyPaint.h"
 #include "platform/Animator.h"
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
@@ -301,6 +302,7 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
                     part.material >= 0 ? &model.materials[static_cast<std::size_t>(part.material)] : nullptr;
                 item.color = m ? tint * m->baseColor : tint;
                 if (m && m->texture >= 0) item.texture = gpu.textures[static_cast<std::size_t>(m->texture)].get();
+                if (m && mat.bodyPaint) paintBodyPart(item, *m, tint, use.model, meshes);
                 if (m) item.emissive = m->emissive;
                 item.scale = scale;
                 item.pattern = mat.pattern == "grid" ? 1 : mat.pattern == "road" ? 2 : 0;
