@@ -56,6 +56,7 @@ hb::VehicleController* CameraViews::car() const {
 
 void CameraViews::apply(bool snap) {
     if (hb::Text* t = viewText.tryGet()) t->text = nameOf(view);
+    if (hb::GameObject* m = mirrors.tryGet()) m->setActive(view == Cab);
     hb::VehicleCamera* follow = getComponent<hb::VehicleCamera>();
     if (!follow) return;
     const bool wasOn = follow->enabled();
@@ -79,6 +80,7 @@ void CameraViews::lateUpdate() {
         transform().setPosition(body.transformPoint(eye));
         // Level with the road ahead, a little down, turning with the coach.
         transform().lookAt(body.transformPoint(eye + hb::Vec3(0, -1.2f, 12)), body.up());
+        placeMirrors(body, size, centre);
         return;
     }
     // From above: the coach's heading points up the screen.
@@ -90,6 +92,17 @@ void CameraViews::lateUpdate() {
     transform().lookAt(middle, heading);
 }
 
+void CameraViews::placeMirrors(const hb::Transform& body, hb::Vec3 size, hb::Vec3 centre) {
+    const float front = centre.z + size.z / 2, high = (centre.y + size.y / 2) * 0.7f;
+    for (auto [eye, side] : {std::pair{mirrorLeft.tryGet(), -1.0f}, std::pair{mirrorRight.tryGet(), 1.0f}}) {
+        if (!eye) continue;
+        const hb::Vec3 at{side * (size.x / 2 + mirrorOut), high, front - 0.8f};
+        eye->transform.setPosition(body.transformPoint(at));
+        // Back along the side, turned a little outward and down, as a driver sets a mirror.
+        eye->transform.lookAt(body.transformPoint(at + hb::Vec3(side * 1.2f, -0.6f, -12)), body.up());
+    }
+}
+
 void CameraViews::describe(hb::Describer<CameraViews>& d) {
     d.field("view", &CameraViews::view);
     d.field("viewText", &CameraViews::viewText);
@@ -97,6 +110,10 @@ void CameraViews::describe(hb::Describer<CameraViews>& d) {
     d.field("cabSetBack", &CameraViews::cabSetBack);
     d.field("topHeight", &CameraViews::topHeight);
     d.field("topAhead", &CameraViews::topAhead);
+    d.field("mirrors", &CameraViews::mirrors);
+    d.field("mirrorLeft", &CameraViews::mirrorLeft);
+    d.field("mirrorRight", &CameraViews::mirrorRight);
+    d.field("mirrorOut", &CameraViews::mirrorOut);
     d.op("nextView", &CameraViews::nextView);
     d.op("setView", &CameraViews::setView);
 }

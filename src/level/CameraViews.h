@@ -3,7 +3,9 @@
 // C key: the follow camera behind the coach, the driver's view from the cab, and a view from
 // straight above for the final metres into a bay. The choice is saved under "CameraView" and
 // taken up again in every level. It sits on the driving camera, so while a bus stop's action
-// camera has the screen (the driving camera switched off) it does nothing.
+// camera has the screen (the driving camera switched off) it does nothing. In the cab view the
+// two side mirrors show on screen: their eyes stand at the cab's front corners, just outside
+// the body, looking back along its sides.
 #include <string>
 
 #include "platform/Component.h"
@@ -27,6 +29,10 @@ public:
     float cabSetBack = -0.25f;
     float topHeight = 32;        // metres above the coach
     float topAhead = 2;          // metres the top view looks ahead of the coach's middle
+    hb::Ref<hb::GameObject> mirrors;      // the mirrors' frames on screen, shown in the cab view
+    hb::Ref<hb::GameObject> mirrorLeft;   // the mirrors' eyes (each with its RearMirror)
+    hb::Ref<hb::GameObject> mirrorRight;
+    float mirrorOut = 0.3f;      // metres the mirrors stand out from the body's sides
 
     void start() override;
     void update() override;
@@ -43,6 +49,7 @@ public:
 private:
     hb::VehicleController* car() const;
     void apply(bool snap);
+    void placeMirrors(const hb::Transform& body, hb::Vec3 size, hb::Vec3 centre);
 };
 
 }  // namespace hb

@@ -7,6 +7,8 @@
 namespace hb {
 
 void ChangeMaterialOfTruck::awake() {
+    // The paint goes on the body: windows, tyres and lamps keep their own colours.
+    if (MeshRenderer* body = TruckMaterial.tryGet()) body->material.bodyPaint = true;
     const int i = Prefs::getInt(paintKey);
     if (i < 0 || i >= Trucktextues.length()) {
         Log::warning(fmt::format("{}: no truck paint {} ({} paints); the material stays as it is", gameObject().path(),

@@ -1,6 +1,7 @@
 #pragma once
 // Paints a vehicle: on creation, entry "SlectedWeaponIndex" of `Trucktextues` becomes the main
-// colour of the vehicle's material. A garage paint shop gives each coach a key of its own
+// colour of the vehicle's material, as the body's paint (its body and livery, not its glass,
+// trim, lamps or tyres). A garage paint shop gives each coach a key of its own
 // (`paintKey`): its arrows step through the paints of the coach on show and save the choice
 // under that key, and the same coach in the levels reads it when it wakes.
 #include <string>

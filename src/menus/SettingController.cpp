@@ -29,10 +29,23 @@ void SettingController::start() {
     if (Prefs::getInt("Music") == 0 && running) MusicOn();
     else if (Prefs::getInt("Music") != 0) MusicOff();
     if (!Prefs::hasKey("Quality")) {
-        // A fresh save starts on the level this machine draws well, not on the lowest.
-        Prefs::setInt("Quality", Quality::suggestedLevel());
-        Log::info(fmt::format("Graphics quality chosen for this machine: {}",
-                              Quality::names()[static_cast<std::size_t>(Prefs::getInt("Quality"))]));
+        // A fresh save starts on the highest level this machine draws at a steady 60 frames a
+        // second, measured on this scene's first frames.
+        const std::vector<float> ms = Quality::measureFrameTimes();
+        const int chosen = Quality::levelForFrameTimes(ms);
+        if (!ms.empty()) {
+            std::string measured;
+            for (std::size_t i = 0; i < ms.size(); ++i)
+                measured += fmt::format("{}{} {:.1f}ms", i ? ", " : "", Quality::names()[i], ms[i]);
+            Log::info("frame times measured: " + measured);
+        }
+        Prefs::setInt("Quality", chosen);
+        const std::string& name = Quality::names()[static_cast<std::size_t>(chosen)];
+        if (static_cast<std::size_t>(chosen) < ms.size())
+            Log::info(fmt::format("quality chosen for this machine: {} ({:.1f}ms a frame)", name,
+                                  ms[static_cast<std::size_t>(chosen)]));
+        else
+            Log::info(fmt::format("quality chosen for this machine: {} (not measured: nothing is drawn)", name));
     }
     Quality::setLevel(Prefs::getInt("Quality"));
 }

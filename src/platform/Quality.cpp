@@ -48,6 +48,18 @@ int suggestedLevel() {
     return std::thread::hardware_concurrency() >= 4 ? kHigh : kMedium;
 }
 
+int levelForFrameTimes(const std::vector<float>& msPerFrame) {
+    if (msPerFrame.empty()) return kUnmeasuredLevel;
+    const float budget = 1000.0f / 60.0f * kFrameBudgetShare;
+    int chosen = 0;
+    const int count = std::min(static_cast<int>(msPerFrame.size()), engine::qualityLevelCount());
+    for (int level = 0; level < count; ++level) {
+        const float ms = msPerFrame[static_cast<std::size_t>(level)];
+        if (ms > 0 && ms <= budget) chosen = level;  // false for NaN
+    }
+    return chosen;
+}
+
 void setLevel(int requested) {
     int count = engine::qualityLevelCount();
     int chosen = std::clamp(requested, 0, count - 1);

@@ -34,6 +34,7 @@ void Material::describe(Describer<Material>& d) {
     d.field("unlit", &Material::unlit);
     d.field("pattern", &Material::pattern);
     d.field("decal", &Material::decal);
+    d.field("bodyPaint", &Material::bodyPaint);
 }
 HB_RECORD(Material);
 

@@ -46,6 +46,10 @@ struct Material {
     // Lies painted on another surface (stripes, bay markings, skid marks, road lines): drawn
     // pulled toward the camera so it never flickers through the surface under it.
     bool decal = false;
+    // The colour is a vehicle's paint: on a model it colours the body only (the model's "body…"
+    // materials, and the body colour of its "livery…" pictures) and leaves glass, trim, lamps and
+    // tyres as the model made them.
+    bool bodyPaint = false;
 
     // Named colour properties: "_Color" is the main colour, "_TintColor" the tint; other names
     // are kept and read back but do not change the look.

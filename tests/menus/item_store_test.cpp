@@ -267,6 +267,7 @@ TEST_F(ItemStore, TheTruckIsPaintedAfterTheEquippedItem) {
     open(0);
     EXPECT_EQ(s.get<MeshRenderer>("Truck").material.color.b, 1);
     EXPECT_EQ(s.get<MeshRenderer>("Truck").material.color.r, 0);
+    EXPECT_TRUE(s.get<MeshRenderer>("Truck").material.bodyPaint) << "the paint is the body's, not the glass's";
 }
 
 // A saved item the store lacks is reported once; the nearest owned item is shown alone, and

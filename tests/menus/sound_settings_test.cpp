@@ -1,5 +1,5 @@
 // The saved sound and music choices applied in a scene, the menu music that lives through the
-// first scenes, and the menu turntable.
+// first scenes, the quality a fresh save starts on, and the menu turntable.
 #include <gtest/gtest.h>
 
 #include "MenuScene.h"
@@ -8,6 +8,7 @@
 #include "menus/SettingController.h"
 #include "platform/AudioListener.h"
 #include "platform/AudioSource.h"
+#include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Quality.h"
 #include "platform/SceneManager.h"
@@ -120,6 +121,16 @@ TEST_F(SoundSettings, TheSavedQualityIsHandedToTheGraphicsAtStart) {
     Prefs::setInt("Quality", 1);
     s.load(kSoundScene);
     EXPECT_EQ(Quality::level(), 1);
+}
+
+// Without a window nothing is drawn to measure: a fresh save takes the fixed level and says so.
+TEST_F(SoundSettings, AFreshSaveWithNothingDrawnStartsOnTheFixedLevel) {
+    ASSERT_FALSE(Prefs::hasKey("Quality"));
+    Log::clearCaptured();
+    s.load(kSoundScene);
+    EXPECT_EQ(Prefs::getInt("Quality"), Quality::kUnmeasuredLevel);
+    EXPECT_EQ(Quality::level(), Quality::kUnmeasuredLevel);
+    EXPECT_TRUE(Log::contains("quality chosen for this machine: High (not measured: nothing is drawn)"));
 }
 
 // ---- menu music across scenes ----

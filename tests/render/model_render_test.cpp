@@ -1,7 +1,7 @@
 // Models drawn off-screen with Mesa and read back: their faces turned outward and their left on
 // the left, textures and glow and glass, each node drawn once at the object that names it, a
-// skinned figure posed by its animator's state, and paint on a surface never flickering
-// through it.
+// skinned figure posed by its animator's state, paint on a surface never flickering through it,
+// and a vehicle's paint on its body alone.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -320,3 +320,27 @@ TEST_F(ModelDrawing, PaintOnASurfaceNeverFlickersThroughIt) {
 }
 
 }  // namespace
+
+// The paint shop's colour on a coach goes on its body and on its livery's body colour; the tyre
+// and the livery's white stripe keep theirs (a whole-model tint would darken the tyre to black).
+TEST_F(ModelDrawing, ABodyPaintLeavesTyresAndStripesTheirOwnColours) {
+    GltfFixture f;
+    // Three quarters of the livery in the body's red, the last quarter a white stripe.
+    const int picture = f.texture(4, 1, {217, 65, 43, 255, 217, 65, 43, 255, 217, 65, 43, 255, 242, 242, 242, 255});
+    const int livery = f.material("livery_test", {1, 1, 1, 1}, {0, 0, 0}, false, picture);
+    const int body = f.material("body_d9412b", {0.69f, 0.05f, 0.02f, 1});
+    const int tyre = f.material("tyre", {0.1f, 0.2f, 0.9f, 1});
+    const int root = f.node("Coach");
+    f.node("Livery", {0, 2, 0}, f.mesh("Livery", {GltfFixture::box({-1, -0.4f, -0.1f}, {1, 0.4f, 0.1f}, livery)}), root);
+    f.node("Panel", {0, 1, 0}, f.mesh("Panel", {GltfFixture::box({-1, -0.4f, -0.1f}, {1, 0.4f, 0.1f}, body)}), root);
+    f.node("Tyre", {0, 0, 0}, f.mesh("Tyre", {GltfFixture::box({-1, -0.4f, -0.1f}, {1, 0.4f, 0.1f}, tyre)}), root);
+    MeshRenderer& coach = draw("Coach", f.write("painted.glb"), "", {0, 0, 0});
+    coach.material.color = {0.1f, 0.85f, 0.2f, 1};
+    coach.material.bodyPaint = true;
+    Image image = frame();
+    EXPECT_TRUE(greenish(at(image, {0, 1, -0.1f}))) << "the body panel takes the paint";
+    EXPECT_TRUE(greenish(at(image, {0.5f, 2, -0.1f}))) << "so does the livery's red";
+    const Rgb stripe = at(image, {-0.75f, 2, -0.1f});
+    EXPECT_TRUE(stripe.r > 150 && stripe.g > 150 && stripe.b > 150) << stripe.r << " " << stripe.g << " " << stripe.b;
+    EXPECT_TRUE(bluish(at(image, {0, 0, -0.1f}))) << "the tyre keeps its colour";
+}

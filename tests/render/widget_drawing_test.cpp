@@ -1,13 +1,21 @@
 // Widgets as drawn and touched: the value widgets follow a finger, an open drop-down list takes
 // the next press, a paged view shows only its page, the immediate-mode box shows over the frame,
-// and a press that slides off a button does not press it.
+// a press that slides off a button does not press it, and sprites show their picture files.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/World.h"
+#include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Pointers.h"
 #include "platform/GUI.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Minimap.h"
 #include "platform/Render.h"
 #include "platform/ui/Button.h"
@@ -181,6 +189,83 @@ TEST_F(WidgetsOnScreen, MinimapShowsRoadsAndMarkers) {
     EXPECT_GT(lane[2], 150);
     const std::uint8_t* grass = shot.at(1060, 60);
     EXPECT_GT(grass[1], grass[0]) << "the map's ground between";
+}
+
+}  // namespace
+}  // namespace hb
+
+
+namespace hb {
+namespace {
+
+// Sprites with a picture file show that picture, stretched over the widget, tinted by its colour
+// and cut to its fill; a sprite without one, or with a file that is no picture, keeps its drawn
+// shape and is named once in the log however many frames draw it.
+TEST_F(WidgetsOnScreen, SpritesShowTheirPicturesAndTheRestTheirShapes) {
+    const auto root = std::filesystem::temp_directory_path() / ("haulbay_sprites_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "models/icons");
+    engine::Image flag;  // left half green, right half blue
+    flag.width = 8;
+    flag.height = 4;
+    for (int y = 0; y < flag.height; ++y)
+        for (int x = 0; x < flag.width; ++x)
+            flag.rgba.insert(flag.rgba.end(), {0, std::uint8_t(x < 4 ? 255 : 0), std::uint8_t(x < 4 ? 0 : 255), 255});
+    std::string error;
+    ASSERT_TRUE(engine::writePng((root / "models/icons/test-flag.png").string(), flag, error)) << error;
+    std::ofstream(root / "models/icons/test-torn-coin.png") << "not a picture";
+    world.setAssetRoot(root.string());
+
+    auto& renderer = world.system<engine::Renderer>();
+    ASSERT_TRUE(renderer.startOffscreen(1280, 720));
+    GameObject& eye = world.create("Main Camera");
+    eye.tag = "MainCamera";
+    auto& camera = eye.addComponent<Camera>();
+    camera.solidBackground = true;
+    camera.backgroundColor = {0, 0, 0, 1};
+
+    struct Case {
+        const char* sprite;
+        Color color;
+        float fill;
+        // Two points across the widget (left and right quarter) and the colour each must show.
+        std::array<int, 3> left, right;
+    };
+    const Case cases[] = {
+        {"test-flag", Color::white(), 1, {0, 255, 0}, {0, 0, 255}},
+        {"test-flag", {1, 1, 0, 1}, 1, {0, 255, 0}, {0, 0, 0}},   // the tint takes the blue away
+        {"test-flag", Color::white(), 0.5f, {0, 255, 0}, {0, 0, 0}},  // half filled: the right is bare
+        {"test-lost-coin", Color::white(), 1, {255, 199, 38}, {255, 199, 38}},  // drawn coin, gold
+        {"test-torn-coin", Color::white(), 1, {255, 199, 38}, {255, 199, 38}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        GameObject& o = widget(cases[i].sprite, 100 + 220 * static_cast<float>(i), 100, 200, 200);
+        auto& image = o.addComponent<Image>();
+        image.sprite = cases[i].sprite;
+        image.color = cases[i].color;
+        image.fillAmount = cases[i].fill;
+    }
+    Log::clearCaptured();
+    frames(3);
+    engine::Image shot = renderer.capture();
+    ASSERT_FALSE(shot.rgba.empty());
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const int x = 100 + 220 * static_cast<int>(i);
+        for (const auto& [px, want] : {std::pair{x + 70, cases[i].left}, std::pair{x + 130, cases[i].right}}) {
+            const std::uint8_t* got = shot.at(px, 200);
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(got[c], want[static_cast<std::size_t>(c)], 40)
+                    << "widget " << i << " (" << cases[i].sprite << ") at x " << px << ", channel " << c;
+        }
+    }
+    auto mentions = [](const std::string& word) {
+        return std::count_if(Log::captured().begin(), Log::captured().end(),
+                             [&](const std::string& line) { return line.find(word) != std::string::npos; });
+    };
+    EXPECT_EQ(mentions("\"test-lost-coin\" has no picture"), 1);
+    EXPECT_EQ(mentions("\"test-torn-coin\""), 1);
+    EXPECT_EQ(mentions("\"test-flag\""), 0);
+    renderer.releaseGl();
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -10,12 +10,25 @@ GROUND_SIZE = [2600, 1300]
 LEVEL_COUNT = 10
 
 
+def mirror_eye(name):
+    """A side mirror's eye: its own camera, switched off so it never takes the screen, drawn
+    into the mirror's glass on the driving screen. The cab view places it at the cab's corner."""
+    return obj(name, components=[
+        {"type": "Camera", "enabled": False, "fieldOfView": 26, "farClipPlane": 90, "depth": -10},
+        {"type": "RearMirror", "glass": f"/Canvas/DriveCanvas/Mirrors/{name}/Glass", "width": 256, "height": 128},
+    ])
+
+
 def camera():
+    views = {"type": "CameraViews", "viewText": "/Canvas/DriveCanvas/ViewButton/Label",
+             "mirrors": "/Canvas/DriveCanvas/Mirrors", "mirrorLeft": "/Main Camera/MirrorLeft",
+             "mirrorRight": "/Main Camera/MirrorRight"}
     return obj("Main Camera", tag="MainCamera", position=[0, 6, -12], rotation=[15, 0, 0], components=[
         {"type": "Camera", "fieldOfView": 60, "farClipPlane": 1200, "depth": 0},
         {"type": "VehicleCamera", "TPSHeight": 4.5, "TPSDistance": 13, "TPSLookHeight": 2.0},
         {"type": "AudioListener"},
-    ] + ([{"type": "CameraViews", "viewText": "/Canvas/DriveCanvas/ViewButton/Label"}] if systems.on("level") else []))
+    ] + ([views] if systems.on("level") else []),
+        children=[mirror_eye("MirrorLeft"), mirror_eye("MirrorRight")])
 
 
 def environment():

@@ -90,7 +90,19 @@ def drive_controls(systems):
                    button("ViewButton", "Follow", (-110, -240), (180, 56), anchor=(1, 1), font=24,
                           on_click=[call("/Main Camera", "nextView")] if lv else None, color="#30343a"),
                    gear_lever(ms),
+                   mirrors(),
                ])
+
+
+def mirrors():
+    """The two side mirrors of the cab view, either side of the road ahead at the driver's eye
+    height: a dark frame round the glass, which shows the mirror's picture at the higher quality
+    levels and plain glass below them. Shown by the camera's views in the cab view only."""
+    def mirror(name, x):
+        return image(name, "#1b1e22", (x, -328), (236, 124), anchor=(0.5, 1), children=[
+            image("Glass", "#6f7b88", (0, 0), (224, 112))])
+    return obj("Mirrors", active=False, components=[rect(stretch=True)],
+               children=[mirror("MirrorLeft", -322), mirror("MirrorRight", 322)])
 
 
 def gear_lever(ms):

@@ -1,6 +1,10 @@
 #include "engine/render/MeshLibrary.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/model/Model.h"
+#include "engine/render/BodyPaint.h"
 #include "engine/render/Shapes.h"
 #include "platform/Render.h"
 
@@ -38,6 +42,7 @@ const GpuModel& MeshLibrary::model(const std::shared_ptr<const Model>& model) {
     if (entry.source.lock() == model) return entry.gpu;
     entry.source = model;
     entry.gpu = GpuModel{};
+    entry.painted.clear();
     for (const ModelTexture& t : model->textures) {
         auto& gpu = entry.gpu.textures.emplace_back(std::make_unique<GpuTexture>());
         gpu->upload(t.width, t.height, t.rgba.data());
@@ -50,6 +55,21 @@ const GpuModel& MeshLibrary::model(const std::shared_ptr<const Model>& model) {
         }
     }
     return entry.gpu;
+}
+
+const GpuTexture* MeshLibrary::paintedTexture(const std::shared_ptr<const Model>& model, int texture, Vec3 paint) {
+    if (!model || texture < 0 || static_cast<std::size_t>(texture) >= model->textures.size()) return nullptr;
+    this->model(model);
+    UploadedModel& entry = models_[model.get()];
+    auto channel = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    const std::uint32_t key = channel(paint.r) << 16 | channel(paint.g) << 8 | channel(paint.b);
+    auto& gpu = entry.painted[{texture, key}];
+    if (!gpu) {
+        const ModelTexture painted = repaintLivery(model->textures[static_cast<std::size_t>(texture)], paint);
+        gpu = std::make_unique<GpuTexture>();
+        gpu->upload(painted.width, painted.height, painted.rgba.data());
+    }
+    return gpu.get();
 }
 
 void MeshLibrary::forgetUnused() {

@@ -5,8 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/GpuMesh.h"
+#include <cstdint>
 #include <vector>
+
+#include "engine/render/GpuMesh.h"
+#include "platform/Math.h"
 
 namespace hb {
 class Mesh;
@@ -31,6 +34,9 @@ public:
     const GpuMesh* game(const std::shared_ptr<Mesh>& mesh);
     // The model uploaded, once.
     const GpuModel& model(const std::shared_ptr<const Model>& model);
+    // The model's texture with its body colour in `paint` (see BodyPaint.h), made once per paint
+    // and kept while the model is; nullptr for a texture it does not have.
+    const GpuTexture* paintedTexture(const std::shared_ptr<const Model>& model, int texture, Vec3 paint);
     // Frees the uploads of meshes the game no longer holds.
     void forgetUnused();
 
@@ -45,6 +51,7 @@ private:
     struct UploadedModel {
         std::weak_ptr<const Model> source;
         GpuModel gpu;
+        std::map<std::pair<int, std::uint32_t>, std::unique_ptr<GpuTexture>> painted;  // [texture, paint]
     };
     std::map<const Model*, UploadedModel> models_;
 };

@@ -6,6 +6,7 @@
 #include "engine/render/EdgeSmoothing.h"
 #include "engine/render/FrameTarget.h"
 #include "engine/render/MeshLibrary.h"
+#include "engine/render/MirrorViews.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/ui/WidgetOverlay.h"
@@ -30,6 +31,7 @@ Renderer::~Renderer() {
 void Renderer::releaseGl() {
     for (auto& overlay : overlays_) overlay->releaseGl();
     drawer_.reset();
+    mirrors_.reset();
     smoothing_.reset();
     meshes_.reset();
     target_.reset();
@@ -58,6 +60,7 @@ bool Renderer::initGl() {
     }
     meshes_ = std::make_unique<MeshLibrary>();
     target_ = std::make_unique<FrameTarget>();
+    mirrors_ = std::make_unique<MirrorViews>();
     glReady_ = true;
     applyQuality(Quality::level());
     return true;
@@ -119,6 +122,7 @@ void Renderer::afterSceneLoaded() { applyQuality(Quality::level()); }
 void Renderer::drawFrame() {
     finishOverlays();
     if (offscreen_) offscreen_->makeCurrent();
+    mirrors_->draw(*meshes_, *quality_, Quality::level());
     BreakdownTimer gather(FrameBreakdown::Gather);
     target_->ensure(width_, height_, quality_->msaa, quality_->smoothEdges);
     target_->bindForDrawing();

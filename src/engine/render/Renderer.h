@@ -23,6 +23,7 @@ namespace hb::engine {
 class EdgeSmoothing;
 class FrameTarget;
 class MeshLibrary;
+class MirrorViews;
 class OffscreenContext;
 class SceneDrawer;
 
@@ -78,6 +79,8 @@ public:
     void applyQuality(int level);
     const QualityProfile& quality() const { return *quality_; }
     const GatherStats& stats() const { return stats_; }
+    // The rear-view mirrors' pictures of the last frame; null before drawing starts.
+    const MirrorViews* mirrors() const { return mirrors_.get(); }
     void addOverlay(std::shared_ptr<FrameOverlay> overlay) { overlays_.push_back(std::move(overlay)); }
 
 private:
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<MeshLibrary> meshes_;
     std::unique_ptr<SceneDrawer> drawer_;
     std::unique_ptr<EdgeSmoothing> smoothing_;
+    std::unique_ptr<MirrorViews> mirrors_;
     std::vector<std::shared_ptr<FrameOverlay>> overlays_;
 };
 

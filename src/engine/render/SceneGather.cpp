@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "engine/anim/LimbIK.h"
 #include "engine/model/Model.h"
+#include "engine/render/BodyPaint.h"
 #include "platform/Animator.h"
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
@@ -177,8 +178,12 @@ void gatherLamps(FrameScene& scene) {
 
 FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float aspect,
                        GatherStats* stats) {
+    return gatherScene(meshes, quality, aspect, stats, Camera::drawing());
+}
+
+FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float aspect,
+                       GatherStats* stats, Camera* camera) {
     FrameScene scene;
-    Camera* camera = Camera::drawing();
     if (!camera) {
         // Nothing renders without a camera: a black frame says so plainly.
         scene.solidBackground = true;
@@ -310,6 +315,7 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
                     part.material >= 0 ? &model.materials[static_cast<std::size_t>(part.material)] : nullptr;
                 item.color = m ? tint * m->baseColor : tint;
                 if (m && m->texture >= 0) item.texture = gpu.textures[static_cast<std::size_t>(m->texture)].get();
+                if (m && mat.bodyPaint) paintBodyPart(item, *m, tint, use.model, meshes);
                 if (m) item.emissive = m->emissive;
                 item.scale = scale;
                 item.pattern = mat.pattern == "grid" ? 1 : mat.pattern == "road" ? 2 : 0;

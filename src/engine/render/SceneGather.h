@@ -6,6 +6,10 @@
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/QualityProfile.h"
 
+namespace hb {
+class Camera;
+}
+
 namespace hb::engine {
 
 struct GatherStats {
@@ -15,5 +19,8 @@ struct GatherStats {
 
 FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float aspect,
                        GatherStats* stats = nullptr);
+// The same, seen through a camera of its own (a mirror's) rather than the drawing camera.
+FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float aspect,
+                       GatherStats* stats, Camera* camera);
 
 }  // namespace hb::engine

@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "engine/ui/AdOverlayPainter.h"
 #include "engine/ui/SaveNotice.h"
+#include "engine/ui/SpritePictures.h"
 #include "engine/ui/TextDrawing.h"
 #include "engine/ui/WidgetInput.h"
 #include "engine/ui/WidgetPainter.h"
@@ -44,7 +45,7 @@ struct WidgetOverlay::FontSet {
     Fonts fonts;
 };
 
-WidgetOverlay::WidgetOverlay() : fonts_(std::make_unique<FontSet>()) {}
+WidgetOverlay::WidgetOverlay() : fonts_(std::make_unique<FontSet>()), pictures_(std::make_unique<SpritePictures>()) {}
 
 // The context and its fonts are made when the first frame with widgets is drawn.
 void WidgetOverlay::createContext() {
@@ -91,6 +92,7 @@ bool WidgetOverlay::ensureBackend() {
 }
 
 void WidgetOverlay::releaseGl() {
+    pictures_->releaseGl();
     if (!backend_) return;
     CurrentContext scope(context_);
     ImGui_ImplOpenGL3_Shutdown();
@@ -120,7 +122,7 @@ void WidgetOverlay::end() {
     input->driving().paint(*ImGui::GetBackgroundDrawList(), fonts_->fonts, width_, height_);
     input->soldier().paint(*ImGui::GetBackgroundDrawList(), width_, height_);
     WidgetPainter painter(*ImGui::GetBackgroundDrawList(), *ImGui::GetForegroundDrawList(), fonts_->fonts, input,
-                          static_cast<float>(height_));
+                          static_cast<float>(height_), pictures_.get(), world->system<Renderer>().mirrors());
     for (const PlacedWidget& w : placeWidgets(*world, width_, height_)) painter.paint(w);
     // The immediate-mode boxes of this frame's hooks, in frame pixels as the hooks wrote them.
     for (const GUI::Box& b : GUI::boxes()) painter.box(b.rect, b.text, 1);

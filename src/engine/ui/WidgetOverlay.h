@@ -10,6 +10,8 @@ struct ImGuiContext;
 
 namespace hb::engine::ui {
 
+class SpritePictures;
+
 class WidgetOverlay : public FrameOverlay {
 public:
     WidgetOverlay();
@@ -28,6 +30,7 @@ private:
     int width_ = 0, height_ = 0;
     struct FontSet;
     std::unique_ptr<FontSet> fonts_;
+    std::unique_ptr<SpritePictures> pictures_;  // the sprites' pictures, made in this context
 };
 
 }  // namespace hb::engine::ui

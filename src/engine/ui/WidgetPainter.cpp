@@ -4,11 +4,14 @@
 #include <cctype>
 #include <functional>
 #include <cmath>
+#include <cstdint>
 
 #include <imgui.h>
 
+#include "engine/render/MirrorViews.h"
 #include "engine/ui/WidgetGeometry.h"
 #include "engine/ui/WidgetInput.h"
+#include "engine/ui/SpritePictures.h"
 #include "platform/GameObject.h"
 #include "platform/Minimap.h"
 #include "platform/ui/Button.h"
@@ -137,8 +140,37 @@ bool paintIcon(ImDrawList& list, const std::string& sprite, const Rect& r, float
     return false;
 }
 
-void paintImage(ImDrawList& list, const Image& image, Rect r, float alpha, float scale, Color color,
-                const Outline* outline) {
+// The sprite's picture stretched over the rectangle in the image's colour, cut to its fill
+// along a straight edge (a round fill keeps the drawn pie).
+bool paintPicture(ImDrawList& list, unsigned texture, const Image& image, Rect r, float alpha, Color color,
+                  const Outline* outline, float scale) {
+    const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (image.fillMethod == FillMethod::Radial360 && fill < 1) return false;
+    if (outline) {
+        const float d = std::max({std::abs(outline->effectDistance.x), std::abs(outline->effectDistance.y), 1.0f}) * scale;
+        list.AddRect(ImVec2(r.x - d / 2, r.y - d / 2), ImVec2(r.xMax() + d / 2, r.yMax() + d / 2),
+                     packColor(outline->effectColor, alpha), d / 2, 0, d);
+    }
+    if (fill <= 0) return true;
+    ImVec2 uv0(0, 0), uv1(1, 1);
+    if (image.fillMethod == FillMethod::Horizontal) {
+        r.width *= fill;
+        uv1.x = fill;
+    } else if (image.fillMethod == FillMethod::Vertical) {
+        r.y += r.height * (1 - fill);
+        r.height *= fill;
+        uv0.y = 1 - fill;
+    }
+    list.AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)), lo(r), hi(r), uv0, uv1,
+                  packColor(color, alpha));
+    return true;
+}
+
+void paintImage(ImDrawList& list, SpritePictures* pictures, const Image& image, Rect r, float alpha, float scale,
+                Color color, const Outline* outline) {
+    if (!image.sprite.empty() && pictures)
+        if (const unsigned texture = pictures->texture(image.sprite))
+            if (paintPicture(list, texture, image, r, alpha, color, outline, scale)) return;
     if (!image.sprite.empty() && paintIcon(list, image.sprite, r, alpha, color)) return;
     const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
     const float rounding = roundingOf(image, r, scale);
@@ -256,8 +288,12 @@ void WidgetPainter::paint(const PlacedWidget& w) {
     const bool compass = std::find(compasses_.begin(), compasses_.end(), &o) != compasses_.end();
     if (compass) {
         paintCompass(list_, o, w.rect, alpha);
+    } else if (const unsigned mirror = image && image->enabled() && mirrors_ ? mirrors_->pictureOn(*image) : 0) {
+        // A mirror's picture, left and right turned round; GL keeps its rows bottom first.
+        list_.AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(mirror)), lo(w.rect), hi(w.rect),
+                       ImVec2(1, 1), ImVec2(0, 0), packColor({1, 1, 1, image->color.a}, alpha));
     } else if (image && image->enabled()) {
-        paintImage(list_, *image, w.rect, alpha, w.scale, shade(image->color, tint), outline);
+        paintImage(list_, pictures_, *image, w.rect, alpha, w.scale, shade(image->color, tint), outline);
     } else if (button && button->enabled()) {
         // A button with no picture of its own still shows where it is.
         const float rounding = std::min(8 * w.scale, std::min(w.rect.width, w.rect.height) / 2);
