@@ -51,7 +51,7 @@ def controllers():
             {"type": "StoreController", "IsAdReady": True},
             {"type": "UnsufficienctAmountPanel", "thisPanel": "Canvas/ShortBalancePanel",
              "_WatchVideoBtn": "Canvas/ShortBalancePanel/WatchVideoButton", "AdReady": True,
-             "itmeIcons": ["iconHealth", "iconGrenade", "iconCoins"], "TargetImage": "Canvas/ShortBalancePanel/Icon"},
+             "itmeIcons": ["item-health", "item-grenade", "iconCoins"], "TargetImage": "Canvas/ShortBalancePanel/Icon"},
             {"type": "AdsCalling"}]),
     ]
 
@@ -152,10 +152,15 @@ def level_panel():
     ])
 
 
-def supply_row(name, caption, y, store, buy=None, video=None, height=56, buy_text="Buy 1 (100)",
-               video_text="Watch video", font=24):
-    """One line of the store: what it is, how many the player has, a buy button (with coins) and a
-    button that earns one with a rewarded video."""
+def video_icon(x, size):
+    """The film picture on a button that earns something with a rewarded video."""
+    return image("VideoIcon", at(x, 0, size, size), "#ffffff", sprite="item-video")
+
+
+def supply_row(name, caption, y, store, icon, buy=None, video=None, height=56, buy_text="Buy 1 (100)",
+               video_text="Watch video", font=24, video_icon_at=(-85, 28)):
+    """One line of the store: what it is, how many the player has, a buy button (with coins), a
+    button that earns one with a rewarded video, and the item's picture at the line's start."""
     h = height - 4
     row = [label("Caption", caption, at(-270, 0, 170, h), 22), label("Count", "0", at(-150, 0, 70, h), 26, GOLD)]
     if buy:
@@ -163,7 +168,9 @@ def supply_row(name, caption, y, store, buy=None, video=None, height=56, buy_tex
                           click(call(store, buy, 1, kind="StorePanel")), GREEN, font=font))
     row.append(button("WatchVideoButton", video_text, at(250, 0, 200, h),
                       click(call("ItemStore", video, kind="StoreController"),
-                            call("ItemStore", "FbRewarded", kind="AdsCalling")), AMBER, font=font))
+                            call("ItemStore", "FbRewarded", kind="AdsCalling")), AMBER, font=font,
+                      children=[video_icon(*video_icon_at)]))
+    row.append(image("Icon", at(-348, 0, 44, 44), "#ffffff", sprite=icon))
     return group(name, at(0, y, 720, height), children=row)
 
 
@@ -171,10 +178,10 @@ def weapon_panel():
     """The template levels' gear: the three soldiers shown one at a time, their price, the
     supplies bought with coins, and the buy question."""
     panel, display = "Canvas/WeaponPanel", "Canvas/WeaponPanel/Display"
-    soldiers = [  # colour, price, name, what they are
-        ("#3d5a3a", 0, "Soldier", "Rifleman. Steady and tough, ready from the first day."),
-        ("#5a4a3a", 1500, "Sniper", "Marksman. Takes enemies down from far away."),
-        ("#777777", 2500, "Scout", "Light and quick. For players who like to run."),
+    soldiers = [  # portrait, price, name, what they are
+        ("player-soldier", 0, "Soldier", "Rifleman. Steady and tough, ready from the first day."),
+        ("player-sniper", 1500, "Sniper", "Marksman. Takes enemies down from far away."),
+        ("player-spare", 2500, "Scout", "Light and quick. For players who like to run."),
     ]
     store = {"type": "Store",
              "AllWeapons": [{"price": price, "indexofweapon": i, "LockedTitle": f"{display}/Model{i}/LockedTitle"}
@@ -194,10 +201,10 @@ def weapon_panel():
             {"type": "WeaponDemoAnimtion", "DemoAnimation": "weaponDemo"},
             {"type": "Animator", "parameters": [], "states": [{"name": "Idle"}, {"name": "Show"}]},
             {"type": "playThis", "playMe": "Show", "anim": display}], children=[
-            *[image(f"Model{i}", at(-220, 70, 180, 220), color, children=[
+            *[image(f"Model{i}", at(-220, 70, 180, 220), "#ffffff", sprite=portrait, children=[
                 image("LockedTitle", at(0, 0, 180, 40), "#000000b3", children=[
                     label("Text", "Locked", fill(), 22, "#ffd54f")])])
-              for i, (color, _, _, _) in enumerate(soldiers)],
+              for i, (portrait, _, _, _) in enumerate(soldiers)],
             *[group(f"Info{i}", at(130, 100, 420, 160), children=[
                 label("Name", name, at(0, 50, 420, 50), 34), label("Body", about, at(0, -20, 420, 80), 20)])
               for i, (_, _, name, about) in enumerate(soldiers)]]),
@@ -207,9 +214,9 @@ def weapon_panel():
                font=40),
         group("PriceHolder", at(130, -10, 300, 50), children=[label("Price", "$", at(0, 0, 300, 50), 30, GOLD)]),
         group("Supplies", at(60, -150, 720, 200), children=[
-            supply_row("Grenades", "Grenades", 50, panel, "PurchaseGernade", "WatchVideo_Gernade"),
-            supply_row("HealthKits", "Health kits", -15, panel, "PurchaseMeidKit", "WatchVideo_Health"),
-            supply_row("Coins", "Coins", -80, panel, video="WatchVideo_Coins")]),
+            supply_row("Grenades", "Grenades", 50, panel, "item-grenade", "PurchaseGernade", "WatchVideo_Gernade"),
+            supply_row("HealthKits", "Health kits", -15, panel, "item-health", "PurchaseMeidKit", "WatchVideo_Health"),
+            supply_row("Coins", "Coins", -80, panel, "item-coins", video="WatchVideo_Coins")]),
         button("BackButton", "Back", at(-140, -300, 220, 64), click(call(panel, "BackBtnClick", kind="Store"))),
         button("BuyButton", "Buy", at(200, -300, 280, 72), click(call(panel, "PurchaseBtnClick", kind="Store")), AMBER,
                font=30),
@@ -262,12 +269,12 @@ def store_panel():
                  children=[
         label("Body", "Trucks and buses are bought with cash in the garage; grenades and health kits with coins.",
               at(0, 175, 680, 60), 20),
-        supply_row("Coins", "Coins", 100, panel, video="WatchVideo_Coins", height=60, video_text="Watch a video",
-                   font=20),
-        supply_row("Grenades", "Grenades", 30, panel, "PurchaseGernade", "WatchVideo_Gernade", height=60,
-                   buy_text="Buy 1 for 100", video_text="Watch a video", font=20),
-        supply_row("HealthKits", "Health kits", -40, panel, "PurchaseMeidKit", "WatchVideo_Health", height=60,
-                   buy_text="Buy 1 for 100", video_text="Watch a video", font=20),
+        supply_row("Coins", "Coins", 100, panel, "item-coins", video="WatchVideo_Coins", height=60,
+                   video_text="Watch a video", font=20, video_icon_at=(-80, 34)),
+        supply_row("Grenades", "Grenades", 30, panel, "item-grenade", "PurchaseGernade", "WatchVideo_Gernade",
+                   height=60, buy_text="Buy 1 for 100", video_text="Watch a video", font=20, video_icon_at=(-80, 34)),
+        supply_row("HealthKits", "Health kits", -40, panel, "item-health", "PurchaseMeidKit", "WatchVideo_Health",
+                   height=60, buy_text="Buy 1 for 100", video_text="Watch a video", font=20, video_icon_at=(-80, 34)),
         # Coin packs are bought through the (simulated) in-app store.
         group("CoinPacks", at(0, -103, 720, 56), extra=[
             {"type": "CoinPacks", "packs": [{"productId": f"coins_{n}", "coins": n, "button": f"{packs}/Pack{i}",
@@ -308,11 +315,12 @@ def small_panels():
         # What an item costs more than the player has: earn it with a video.
         modal("ShortBalancePanel", (760, 560), "Not enough coins", 200, heading_font=36, heading_size=(500, 50),
               card="#1c2533", children=[
-            image("Icon", at(0, 90, 100, 100), "#ffd54f", sprite="iconCoins"),
+            image("Icon", at(0, 90, 100, 100), "#ffffff", sprite="iconCoins"),
             label("Body", "Earn coins in the levels, or watch a short video.", at(0, -10, 500, 60), 22),
             button("WatchVideoButton", "Watch a video", at(0, -100, 300, 64),
                    click(call("ItemStore", "WatchVide", kind="UnsufficienctAmountPanel"),
-                         call("ItemStore", "FbRewarded", kind="AdsCalling")), AMBER, font=20),
+                         call("ItemStore", "FbRewarded", kind="AdsCalling")), AMBER, font=20,
+                   children=[video_icon(-118, 40)]),
             button("CloseButton", "Close", at(0, -190, 240, 56),
                    click(call("ItemStore", "closeUnsuffienPanel", kind="UnsufficienctAmountPanel")), font=20)]),
         modal("NoNetworkPanel", (620, 300), "No internet connection", 60, heading_font=34, children=[
