@@ -201,7 +201,7 @@ def weapon_panel():
             {"type": "WeaponDemoAnimtion", "DemoAnimation": "weaponDemo"},
             {"type": "Animator", "parameters": [], "states": [{"name": "Idle"}, {"name": "Show"}]},
             {"type": "playThis", "playMe": "Show", "anim": display}], children=[
-            *[image(f"Model{i}", at(-220, 70, 180, 220), "#ffffff", sprite=portrait, children=[
+            *[image(f"Model{i}", at(-220, 95, 180, 200), "#ffffff", sprite=portrait, children=[
                 image("LockedTitle", at(0, 0, 180, 40), "#000000b3", children=[
                     label("Text", "Locked", fill(), 22, "#ffd54f")])])
               for i, (portrait, _, _, _) in enumerate(soldiers)],
@@ -212,15 +212,15 @@ def weapon_panel():
                click(call(panel, "PreviousWeaponBtnClick", kind="Store"), shown), font=40),
         button("NextButton", ">", at(400, 70, 70, 120), click(call(panel, "NextWeaponBtnClick", kind="Store"), shown),
                font=40),
-        group("PriceHolder", at(130, -10, 300, 50), children=[label("Price", "$", at(0, 0, 300, 50), 30, GOLD)]),
-        group("Supplies", at(60, -150, 720, 200), children=[
+        group("PriceHolder", at(130, 0, 300, 50), children=[label("Price", "$", at(0, 0, 300, 50), 30, GOLD)]),
+        group("Supplies", at(60, -110, 720, 200), children=[
             supply_row("Grenades", "Grenades", 50, panel, "item-grenade", "PurchaseGernade", "WatchVideo_Gernade"),
             supply_row("HealthKits", "Health kits", -15, panel, "item-health", "PurchaseMeidKit", "WatchVideo_Health"),
             supply_row("Coins", "Coins", -80, panel, "item-coins", video="WatchVideo_Coins")]),
-        button("BackButton", "Back", at(-140, -300, 220, 64), click(call(panel, "BackBtnClick", kind="Store"))),
-        button("BuyButton", "Buy", at(200, -300, 280, 72), click(call(panel, "PurchaseBtnClick", kind="Store")), AMBER,
+        button("BackButton", "Back", at(-140, -262, 220, 64), click(call(panel, "BackBtnClick", kind="Store"))),
+        button("BuyButton", "Buy", at(200, -262, 280, 72), click(call(panel, "PurchaseBtnClick", kind="Store")), AMBER,
                font=30),
-        button("PlayButton", "Play", at(200, -300, 280, 72), click(call(panel, "EquipButtonClick", kind="Store")),
+        button("PlayButton", "Play", at(200, -262, 280, 72), click(call(panel, "EquipButtonClick", kind="Store")),
                GREEN, font=30),
         button("DemoButton", "Demo", at(-400, -40, 140, 52),
                click(call(display, "PlayDemoAnimation", kind="WeaponDemoAnimtion")), "#30343a", font=26, ink="#ffffff",
