@@ -10,6 +10,8 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
 #include "platform/GameObject.h"
@@ -17,6 +19,7 @@
 #include "platform/Render.h"
 #include "platform/Time.h"
 #include "platform/vehicle/VehicleController.h"
+#include "level/RunReport.h"
 
 using namespace hb;
 
@@ -213,6 +216,44 @@ TEST_F(GameplayScene, GroundAndSceneryAreTaggedForFallingCargo) {
     }
 }
 
+// The streets' kerbs stand in the wheels' way: each is a solid scenery collider as low as it is
+// drawn, standing on the ground. The yard, the quay and the pass have no pavements, so no kerbs.
+TEST_F(GameplayScene, StreetKerbsAreLowSolidScenery) {
+    struct Case {
+        const char* level;
+        bool kerbs;
+    };
+    const Case cases[] = {{"Level01", false}, {"Level02", true}, {"Level03", false}, {"Level04", true},
+                          {"Level05", false}, {"Level06", true}, {"Level07", true}, {"Level08", true},
+                          {"Level09", true},  {"Level10", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        GameObject* level = find(root("Levels"), c.level);
+        ASSERT_NE(level, nullptr);
+        int kerbs = 0;
+        if (GameObject* pavements = find(level, "Pavements")) {
+            for (GameObject* k : pavements->children()) {
+                if (k->name.rfind("Kerb", 0) != 0) continue;
+                ++kerbs;
+                EXPECT_EQ(k->tag, "env") << k->path();
+                auto* box = k->getComponent<BoxCollider>();
+                ASSERT_NE(box, nullptr) << k->path() << " is drawn only: the wheels would roll through it";
+                EXPECT_FALSE(box->isTrigger) << k->path();
+                const Vec3 drawn = k->transform.lossyScale();
+                const Vec3 solid = box->size * drawn;
+                EXPECT_NEAR(solid.x, drawn.x, 0.01f) << k->path();
+                EXPECT_NEAR(solid.y, drawn.y, 0.01f) << k->path();
+                EXPECT_NEAR(solid.z, drawn.z, 0.01f) << k->path();
+                EXPECT_GT(solid.y, 0.08f) << k->path() << " too low to be felt";
+                EXPECT_LT(solid.y, 0.25f) << k->path() << " a step, not a kerb";
+                EXPECT_NEAR(k->transform.position().y + box->center.y * drawn.y - solid.y / 2, 0, 0.01f)
+                    << k->path() << " does not stand on the ground";
+            }
+        }
+        EXPECT_EQ(kerbs > 0, c.kerbs) << kerbs << " kerbs";
+    }
+}
+
 // The mountain pass is real road: a coach's wheels stand on the crest's surface, metres above
 // the ground, where the level's first checkpoint stands.
 TEST_F(GameplayScene, TheMountainPassRisesOverItsCrest) {
@@ -254,6 +295,69 @@ TEST(GameplayCoaches, EveryCoachDrivesForwardAndSteers) {
         EXPECT_GT(v->transform.position().x, straight.x + 2) << "steering right turns right";
         EXPECT_GT(glm::dot(v->transform.rotation() * Vec3(0, 1, 0), Vec3(0, 1, 0)), 0.95f) << "stays upright";
     }
+}
+
+// The biggest coach eased over a street kerb at walking pace, one corner first as a driver would
+// take it: each wheel is lifted as it climbs on and drops off the far side, the coach keeps going
+// and stays upright, and the run counts no crash.
+TEST(GameplayCoaches, KerbCrossedAtWalkingPaceLiftsTheWheelsButIsNoCrash) {
+    // The kerb as the level files build it.
+    std::ifstream in(kAssets + "/scenes/gameplay.json");
+    ASSERT_TRUE(in);
+    const auto scene = nlohmann::json::parse(in);
+    nlohmann::json kerb;
+    for (const auto& o : scene.at("objects"))
+        if (o.at("name") == "Levels")
+            for (const auto& level : o.at("children"))
+                if (level.at("name") == "Level06")
+                    for (const auto& group : level.at("children"))
+                        if (group.at("name") == "Pavements")
+                            for (const auto& piece : group.at("children"))
+                                if (kerb.is_null() && piece.at("name").get<std::string>().rfind("Kerb", 0) == 0)
+                                    kerb = piece;
+    ASSERT_TRUE(kerb.is_object()) << "Level06 has no kerb";
+    const auto scale = kerb.at("scale");
+
+    engine::World world;
+    world.setAssetRoot(kAssets);
+    createObject("RunReport").addComponent<RunReport>();
+    GameObject& g = createObject("Ground");
+    g.tag = "env";
+    g.addComponent<BoxCollider>().size = {1000, 2, 1000};
+    g.transform.setPosition({0, -1, 0});
+    GameObject& k = createObject("Kerb");
+    k.tag = kerb.value("tag", "");
+    for (const auto& c : kerb.at("components"))
+        if (c.at("type") == "BoxCollider")
+            k.addComponent<BoxCollider>().size = {c.at("size")[0].get<float>(), c.at("size")[1].get<float>(), 1};
+    k.transform.localScale = {scale[0].get<float>(), scale[1].get<float>(), 40};
+    const float height = scale[1].get<float>();
+    k.transform.setPosition({0, height / 2, 15});
+    k.transform.setRotation(glm::angleAxis(glm::radians(75.0f), Vec3(0, 1, 0)));
+
+    std::vector<std::string> errors;
+    GameObject* v = engine::SceneLoader::instantiatePrefab(world, "prefabs/vehicles/p5.json", errors);
+    ASSERT_NE(v, nullptr) << (errors.empty() ? "" : errors.front());
+    v->transform.setPosition({0, 0.05f, 0});
+    auto* vc = v->getComponent<VehicleController>();
+    for (int f = 0; f < 120; ++f) world.frame(1.0f / 60);  // settle on the springs
+    const float rest = v->transform.position().y;
+    float highest = rest, slowest = 1e9f;
+    bool rolling = false;
+    for (int f = 0; f < 60 * 30 && v->transform.position().z < 35; ++f) {
+        // Walking pace: a touch of throttle below 5 km/h, coasting above it.
+        vc->setInputOverride(vc->speed < 5 ? 0.35f : 0, 0, 0);
+        world.frame(1.0f / 60);
+        highest = std::max(highest, v->transform.position().y);
+        if (vc->speed > 2) rolling = true;
+        if (rolling && v->transform.position().z > 5 && v->transform.position().z < 30)
+            slowest = std::min(slowest, vc->speed);
+    }
+    EXPECT_GT(v->transform.position().z, 35) << "the coach did not get over the kerb";
+    EXPECT_GT(slowest, 0.5f) << "the coach stalled at the kerb";
+    EXPECT_GT(highest - rest, height * 0.2f) << "the wheels rolled through the kerb";
+    EXPECT_GT(glm::dot(v->transform.rotation() * Vec3(0, 1, 0), Vec3(0, 1, 0)), 0.95f) << "stays upright";
+    EXPECT_EQ(RunReport::crashes, 0);
 }
 
 }  // namespace

@@ -3,8 +3,9 @@ along the streets, road markings, buildings lining the streets, and the hand-pla
 make the place what it is (parked trailers, containers, walls, rocks, trees, parked cars,
 bollards, ramps and plateaus the road climbs over).
 
-Everything a vehicle can run into carries a collider of the size it is drawn; flat things on the
-ground (pavements, kerbs, markings) are drawn only, so the wheels roll over them as on the road.
+Everything a vehicle can run into carries a collider of the size it is drawn. The kerbs are low
+colliders too, so a wheel that mounts one is lifted and knocked; flat things on the ground
+(pavements, markings) are drawn only, so the wheels roll over them as on the road.
 """
 import math
 import random
@@ -126,7 +127,13 @@ def pavements(desc):
                          (width / 2 + 0.12, 0.3, 0.16, KERB_COLOR, "Kerb")):
                 offset, w, h, color, label = spec
                 for run in strips(desc, n, a, b, side * offset, w):
-                    out.append(strip_box(f"{label}{k:03d}", a, b, side * offset, run, w, h, color))
+                    piece = strip_box(f"{label}{k:03d}", a, b, side * offset, run, w, h, color)
+                    if label == "Kerb":
+                        # Scenery the wheels ride up on; its box is the drawn one (the unit box
+                        # takes the object's scale).
+                        piece["tag"] = "env"
+                        piece["components"].append(shapes.box_collider([1, 1, 1]))
+                    out.append(piece)
                     k += 1
     return obj("Pavements", children=out or None)
 
