@@ -31,6 +31,9 @@ class SceneDrawer;
 class FrameOverlay {
 public:
     virtual ~FrameOverlay() = default;
+    // Drawing is about to start (the window is opening): work that needs no GL may begin now,
+    // so that it is done by the first frame.
+    virtual void prepare() {}
     virtual void begin(int width, int height) = 0;
     virtual void end() = 0;
     // The GL context is about to go: free what was made in it.
@@ -79,6 +82,10 @@ public:
     const QualityProfile& quality() const { return *quality_; }
     const GatherStats& stats() const { return stats_; }
     void addOverlay(std::shared_ptr<FrameOverlay> overlay) { overlays_.push_back(std::move(overlay)); }
+    // Lets the overlays start what they can before drawing starts (see FrameOverlay::prepare).
+    void prepareOverlays() {
+        for (auto& overlay : overlays_) overlay->prepare();
+    }
 
 private:
     bool initGl();
