@@ -17,6 +17,7 @@
 #include "engine/PrefStore.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
+#include "engine/render/Renderer.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 
@@ -236,6 +237,8 @@ int run(const Options& options) {
         parseWindow(o.window, d);  // checked above
         d.fullscreen = o.fullscreen;
         d.vsync = o.vsync == "on";
+        // The widgets' fonts are drawn while the window and its GL context open.
+        world.system<engine::Renderer>().prepareOverlays();
         desktop = engine::makeDesktop();
         std::string why = desktop ? "" : "this build has no window";
         if (desktop && !desktop->open(d, why)) desktop.reset();

@@ -280,6 +280,47 @@ TEST_F(RenderScene, AntiAliasedLevelsSoftenSlantedEdges) {
     Quality::setLevel(1);
 }
 
+// Every level with shadows darkens the ground under an overhang, the one-read shadow of the
+// middle levels as much as the softer one of Ultra; the ground in the open stays lit.
+TEST_F(RenderScene, ShadowedLevelsDarkenTheGroundUnderAnOverhang) {
+    shape("Ground", "plane", {0, 0, 0}, {40, 1, 40}, Color{0.5f, 0.5f, 0.5f, 1});
+    shape("Roof", "box", {0, 2, 3}, {6, 0.2f, 6}, Color::white());
+    place(*cameraObject, {0, 1, -6}, {0, 0, 2});
+    auto& renderer = world.system<Renderer>();
+    auto brightness = [](Rgb c) { return c.r + c.g + c.b; };
+    for (int level = 1; level < static_cast<int>(Quality::names().size()); ++level) {
+        Quality::setLevel(level);
+        renderer.afterSceneLoaded();
+        Image image = frame();
+        const int shade = brightness(at(image, {0, 0, 3.5f})), open = brightness(at(image, {0, 0, -2.5f}));
+        EXPECT_LT(shade * 10, open * 8) << Quality::names()[static_cast<std::size_t>(level)] << ": shade " << shade
+                                        << ", open " << open;
+    }
+    Quality::setLevel(1);
+}
+
+// The levels that draw the world with fewer pixels still fill the whole frame at the window's
+// size, with everything where the full-size levels put it.
+TEST_F(RenderScene, EveryLevelPutsTheWorldAtTheSamePlaceInTheFrame) {
+    shape("Left", "box", {2.2f, 0, 0}, {1.5f, 1.5f, 1.5f}, Color::red()).material.unlit = true;
+    shape("Right", "box", {-2.2f, 0, 0}, {1.5f, 1.5f, 1.5f}, Color::green()).material.unlit = true;
+    auto& renderer = world.system<Renderer>();
+    for (int level = 0; level < static_cast<int>(Quality::names().size()); ++level) {
+        Quality::setLevel(level);
+        renderer.afterSceneLoaded();
+        Image image = frame();
+        const std::string name = Quality::names()[static_cast<std::size_t>(level)];
+        ASSERT_EQ(image.width, kWidth) << name;
+        ASSERT_EQ(image.height, kHeight) << name;
+        EXPECT_TRUE(reddish(at(image, {2.2f, 0, 0}))) << name;
+        EXPECT_TRUE(greenish(at(image, {-2.2f, 0, 0}))) << name;
+        // The sky reaches the frame's top corners and the middle above the boxes.
+        for (Rgb sky : {pixel(image, 0.01f, 0.99f), pixel(image, 0.99f, 0.99f), pixel(image, 0.5f, 0.9f)})
+            EXPECT_TRUE(sky.b > 150 && sky.b > sky.r) << name << ": " << sky.r << "," << sky.g << "," << sky.b;
+    }
+    Quality::setLevel(1);
+}
+
 // ---- without drawing --------------------------------------------------------------------
 
 TEST(Quality, LevelsRunFromLowToUltraAndOutOfRangeIsClamped) {

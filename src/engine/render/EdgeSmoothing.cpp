@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/Log.h"
+
 namespace hb::engine {
 
 namespace {
@@ -15,22 +17,35 @@ void main() {
 }
 )";
 
-const char* const kFragment = R"(#version 330 core
+// Scaling up only: one filtered read a pixel.
+const char* const kScaleFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uScene;
-uniform vec2 uTexel;
+out vec4 fragColor;
+void main() { fragColor = vec4(textureLod(uScene, vUv, 0.0).rgb, 1.0); }
+)";
+
+const char* const kSmoothFragmentBody = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;  // one texel of the 3D picture, in texture coordinates
 out vec4 fragColor;
 const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 void main() {
-    // The neighbourhood is read texel by texel: unfiltered reads cost the software renderer
-    // a fraction of filtered ones.
-    ivec2 at = ivec2(gl_FragCoord.xy);
+    // The neighbourhood is read texel by texel around the picture's texel under this pixel:
+    // unfiltered reads cost the software renderer a fraction of filtered ones.
     ivec2 last = textureSize(uScene, 0) - 1;
-    vec3 m = texelFetch(uScene, at, 0).rgb;
-    vec3 nw = texelFetch(uScene, clamp(at + ivec2(-1, -1), ivec2(0), last), 0).rgb;
+    ivec2 at = min(ivec2(vUv / uTexel), last);
+    vec3 nw = texelFetch(uScene, max(at + ivec2(-1, -1), ivec2(0)), 0).rgb;
     vec3 ne = texelFetch(uScene, clamp(at + ivec2(1, -1), ivec2(0), last), 0).rgb;
     vec3 sw = texelFetch(uScene, clamp(at + ivec2(-1, 1), ivec2(0), last), 0).rgb;
-    vec3 se = texelFetch(uScene, clamp(at + ivec2(1, 1), ivec2(0), last), 0).rgb;
+    vec3 se = texelFetch(uScene, min(at + ivec2(1, 1), last), 0).rgb;
+#if SCALED
+    // Between the picture's texels: the filtered read is the scaled-up picture.
+    vec3 m = textureLod(uScene, vUv, 0.0).rgb;
+#else
+    vec3 m = texelFetch(uScene, at, 0).rgb;
+#endif
     float lm = dot(m, kLuma), lnw = dot(nw, kLuma), lne = dot(ne, kLuma), lsw = dot(sw, kLuma), lse = dot(se, kLuma);
     float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
     float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
@@ -55,20 +70,56 @@ EdgeSmoothing::~EdgeSmoothing() {
 }
 
 bool EdgeSmoothing::init(std::string& error) {
-    if (!shader_.build("edge smoothing", kVertex, kFragment, error)) return false;
-    glGenVertexArrays(1, &vao_);
+    (void)error;  // the programs are built on first use (see program())
     return true;
 }
 
-void EdgeSmoothing::apply(unsigned sceneTexture, int width, int height) {
+Shader* EdgeSmoothing::program(Kind kind) {
+    Slot& slot = slots_[static_cast<int>(kind)];
+    if (slot.built) return &slot.shader;
+    if (slot.failed) return nullptr;
+    const std::string smooth = std::string("#version 330 core\n#define SCALED ") +
+                               (kind == Kind::SmoothScaled ? "1" : "0") + "\n" + kSmoothFragmentBody;
+    std::string error;
+    if (!slot.shader.build(kind == Kind::Scale ? "scaling" : "edge smoothing", kVertex,
+                           kind == Kind::Scale ? kScaleFragment : smooth.c_str(), error)) {
+        // The picture still reaches the window, by the plain copy.
+        Log::error("post pass: " + error + "; the picture is copied without it");
+        slot.failed = true;
+        return nullptr;
+    }
+    slot.built = true;
+    slot.shader.use();
+    slot.shader.set("uScene", 0);
+    if (!vao_) glGenVertexArrays(1, &vao_);
+    return &slot.shader;
+}
+
+void EdgeSmoothing::apply(unsigned sceneTexture, int sceneWidth, int sceneHeight, int width, int height,
+                          bool smooth) {
+    const bool scaled = sceneWidth != width || sceneHeight != height;
+    Shader* shader = program(!smooth ? Kind::Scale : scaled ? Kind::SmoothScaled : Kind::Smooth);
+    if (!shader) {
+        GLint target = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+        GLuint read = 0;
+        glGenFramebuffers(1, &read);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneTexture, 0);
+        glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glDeleteFramebuffers(1, &read);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+        return;
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    shader_.use();
+    glViewport(0, 0, width, height);
+    shader->use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneTexture);
-    shader_.set("uScene", 0);
-    shader_.set("uTexel", Vec2(1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height)));
+    if (smooth)
+        shader->set("uTexel", Vec2(1.0f / static_cast<float>(sceneWidth), 1.0f / static_cast<float>(sceneHeight)));
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

@@ -1,5 +1,7 @@
 #include "engine/render/FrameTarget.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <epoxy/gl.h>
 
@@ -16,39 +18,58 @@ void FrameTarget::release() {
     if (fbo_) {
         glDeleteFramebuffers(1, &fbo_);
         glDeleteTextures(1, &color_);
-        glDeleteRenderbuffers(1, &depth_);
+        if (depth_) glDeleteRenderbuffers(1, &depth_);
     }
     if (sceneFbo_) {
         glDeleteFramebuffers(1, &sceneFbo_);
         glDeleteTextures(1, &sceneColor_);
+        glDeleteRenderbuffers(1, &sceneDepth_);
     }
-    msFbo_ = msColor_ = msDepth_ = fbo_ = color_ = depth_ = sceneFbo_ = sceneColor_ = 0;
+    msFbo_ = msColor_ = msDepth_ = fbo_ = color_ = depth_ = sceneFbo_ = sceneColor_ = sceneDepth_ = 0;
 }
 
-void FrameTarget::ensure(int width, int height, int samples, bool smoothing) {
+int FrameTarget::scaledSide(int side, float scale) {
+    if (!(scale > 0.25f)) scale = 0.25f;  // also a NaN
+    if (scale > 1.0f) scale = 1.0f;
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(side) * scale)));
+}
+
+void FrameTarget::ensure(int width, int height, int samples, bool smoothing, float scale) {
     if (width < 1) width = 1;
     if (height < 1) height = 1;
     if (samples < 2) samples = 0;
-    if (samples > 0) smoothing = false;
-    if (width == width_ && height == height_ && samples == samples_ && smoothing == smoothing_) return;
+    if (samples > 0) {
+        smoothing = false;
+        scale = 1.0f;
+    }
+    const int sceneWidth = scaledSide(width, scale), sceneHeight = scaledSide(height, scale);
+    if (width == width_ && height == height_ && samples == samples_ && smoothing == smoothing_ &&
+        sceneWidth == sceneWidth_ && sceneHeight == sceneHeight_)
+        return;
     release();
     width_ = width;
     height_ = height;
     samples_ = samples;
     smoothing_ = smoothing;
+    sceneWidth_ = sceneWidth;
+    sceneHeight_ = sceneHeight;
+    const bool separate = samples == 0 && (smoothing || sceneWidth != width || sceneHeight != height);
 
     glGenTextures(1, &color_);
     glBindTexture(GL_TEXTURE_2D, color_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     glGenFramebuffers(1, &fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    if (samples == 0 && !separate) {
+        // The scene is drawn straight into the plain buffer, which then needs a depth.
+        glGenRenderbuffers(1, &depth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    }
 
     if (samples > 0) {
         glGenRenderbuffers(1, &msColor_);
@@ -64,27 +85,30 @@ void FrameTarget::ensure(int width, int height, int samples, bool smoothing) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                                   msDepth_);
     }
-    if (smoothing) {
-        // The scene draws into its own picture with the plain buffer's depth; the smoothing
-        // pass then writes the plain buffer, which needs no depth of its own.
+    if (separate) {
+        // The scene draws into its own picture with a depth of its size; the post pass then
+        // writes the plain buffer, which needs no depth of its own.
         glGenTextures(1, &sceneColor_);
         glBindTexture(GL_TEXTURE_2D, sceneColor_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sceneWidth, sceneHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenRenderbuffers(1, &sceneDepth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, sceneWidth, sceneHeight);
         glGenFramebuffers(1, &sceneFbo_);
         glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void FrameTarget::bindForDrawing() const {
     glBindFramebuffer(GL_FRAMEBUFFER, msFbo_ ? msFbo_ : sceneFbo_ ? sceneFbo_ : fbo_);
-    glViewport(0, 0, width_, height_);
+    glViewport(0, 0, sceneWidth_, sceneHeight_);
 }
 
 void FrameTarget::resolve() const {

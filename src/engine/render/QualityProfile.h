@@ -9,6 +9,11 @@ struct QualityProfile {
     float drawDistance;    // metres; farther objects are left out and hidden by fog
     int msaa;              // samples a pixel; 0 off
     bool smoothEdges;      // anti-aliasing by the edge smoothing pass (see EdgeSmoothing.h)
+    // The 3D picture's side over the window's: below 1 the world is drawn with fewer pixels and
+    // the post pass scales it up (see FrameTarget.h); the widgets stay at the window's size.
+    float renderScale = 1.0f;
+    int shadowTaps = 1;         // filtered shadow reads a pixel: 1, or 4 for softer edges
+    bool mipmapBlend = false;   // textures blend two mipmap levels (else read the nearest one)
 };
 
 // The profile of a level, clamped into the known levels.

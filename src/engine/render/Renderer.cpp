@@ -124,16 +124,28 @@ void Renderer::drawFrame() {
     if (offscreen_) offscreen_->makeCurrent();
     mirrors_->draw(*meshes_, *quality_, Quality::level());
     BreakdownTimer gather(FrameBreakdown::Gather);
-    target_->ensure(width_, height_, quality_->msaa, quality_->smoothEdges);
+    target_->ensure(width_, height_, quality_->msaa, quality_->smoothEdges, quality_->renderScale);
     target_->bindForDrawing();
     FrameScene scene = gatherScene(*meshes_, *quality_, Camera::aspect(), &stats_);
     gather.stop();
-    drawer_->draw(scene, *quality_, width_, height_);
-    {
-        BreakdownTimer post(FrameBreakdown::Post);
-        target_->resolve();
-        if (target_->smoothing()) smoothing_->apply(target_->sceneTexture(), width_, height_);
+    if (scene.solidBackground && scene.opaque.empty() && scene.transparent.empty() && scene.puffs.empty()) {
+        // Nothing in 3D (a menu's plain background): the frame is its background colour,
+        // cleared straight into the window-sized picture with no scene and no post pass.
+        BreakdownTimer main(FrameBreakdown::Main);
+        target_->bindResolved();
+        glClearColor(scene.background.r, scene.background.g, scene.background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
         finishWhenTiming();
+    } else {
+        drawer_->draw(scene, *quality_, target_->sceneWidth(), target_->sceneHeight());
+        {
+            BreakdownTimer post(FrameBreakdown::Post);
+            target_->resolve();
+            if (target_->separateScene())
+                smoothing_->apply(target_->sceneTexture(), target_->sceneWidth(), target_->sceneHeight(), width_, height_,
+                                  target_->smoothing());
+            finishWhenTiming();
+        }
     }
     meshes_->forgetUnused();
     BreakdownTimer widgets(FrameBreakdown::Widgets);

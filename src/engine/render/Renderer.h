@@ -32,6 +32,9 @@ class SceneDrawer;
 class FrameOverlay {
 public:
     virtual ~FrameOverlay() = default;
+    // Drawing is about to start (the window is opening): work that needs no GL may begin now,
+    // so that it is done by the first frame.
+    virtual void prepare() {}
     virtual void begin(int width, int height) = 0;
     virtual void end() = 0;
     // The GL context is about to go: free what was made in it.
@@ -82,6 +85,10 @@ public:
     // The rear-view mirrors' pictures of the last frame; null before drawing starts.
     const MirrorViews* mirrors() const { return mirrors_.get(); }
     void addOverlay(std::shared_ptr<FrameOverlay> overlay) { overlays_.push_back(std::move(overlay)); }
+    // Lets the overlays start what they can before drawing starts (see FrameOverlay::prepare).
+    void prepareOverlays() {
+        for (auto& overlay : overlays_) overlay->prepare();
+    }
 
 private:
     bool initGl();

@@ -1,6 +1,7 @@
 #include "engine/render/SceneDrawer.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <epoxy/gl.h>
 
@@ -8,6 +9,7 @@
 #include "engine/render/GpuMesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shaders.h"
+#include "platform/Log.h"
 
 namespace hb::engine {
 
@@ -21,6 +23,7 @@ const Vec3 kSkyLight{0.62f, 0.74f, 0.92f};
 const Vec3 kGroundLight{0.45f, 0.42f, 0.37f};
 constexpr int kShadowUnit = 1;
 constexpr int kBaseTextureUnit = 2;
+constexpr int kNoiseUnit = 3;
 
 // Bone matrices beyond a palette's end stay as they are: every skin is checked on loading to
 // name only bones it has.
@@ -34,26 +37,115 @@ void setBones(Shader& program, const FrameScene& scene, int palette) {
 
 SceneDrawer::~SceneDrawer() {
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+    if (nearestMip_) glDeleteSamplers(1, &nearestMip_);
+    if (noise_) glDeleteTextures(1, &noise_);
 }
 
 bool SceneDrawer::init(std::string& error) {
-    for (int variant = 0; variant < kVariants; ++variant) {
-        const bool skinned = variant == kSkinned || variant == kSkinnedTextured;
-        const bool textured = variant == kTextured || variant == kSkinnedTextured;
-        const std::string vertex = shaders::surfaceVertex(skinned, textured);
-        const std::string fragment = shaders::surfaceFragment(variant < kPatterns ? variant : 0, textured);
-        if (!surfaces_[variant].build("surface", vertex.c_str(), fragment.c_str(), error)) return false;
-        surfaces_[variant].use();
-        surfaces_[variant].set("uShadowMap", kShadowUnit);
-        if (textured) surfaces_[variant].set("uBaseTexture", kBaseTextureUnit);
-    }
-    const std::string shadowPlain = shaders::shadowVertex(false), shadowSkinned = shaders::shadowVertex(true);
-    if (!shadow_.build("shadow", shadowPlain.c_str(), shaders::kShadowFragment, error) ||
-        !shadowSkinned_.build("shadow", shadowSkinned.c_str(), shaders::kShadowFragment, error) ||
-        !sky_.build("sky", shaders::kSkyVertex, shaders::skyFragment().c_str(), error) || !puffs_.init(error))
-        return false;
+    // Only the plain surface is built now: a driver that cannot build the game's programs is
+    // found at start, and the others wait until a frame needs them or the drawing has time
+    // (warmUp), so the window shows its first picture sooner.
+    if (!buildSurface(kPlain, error) || !puffs_.init(error)) return false;
+    uploadNoise();
+    // Textures far away read one mipmap level rather than blending two: on the software
+    // renderer the second level's reads cost as much as the first's.
+    glGenSamplers(1, &nearestMip_);
+    glSamplerParameteri(nearestMip_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glSamplerParameteri(nearestMip_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(nearestMip_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(nearestMip_, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glGenVertexArrays(1, &emptyVao_);  // the core profile draws nothing without one
     return true;
+}
+
+void SceneDrawer::uploadNoise() {
+    glGenTextures(1, &noise_);
+    glBindTexture(GL_TEXTURE_2D, noise_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // The mipmaps are the picture averaged four texels into one, made here: the noise tiles,
+    // so the averages wrap round its edges like the picture does.
+    int size = shaders::kNoiseSize, level = 0;
+    std::vector<std::uint8_t> texels = shaders::noiseTexels(size, shaders::kNoiseCells);
+    for (;;) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        if (size == 1) break;
+        texels = shaders::halveTexels(texels, size);
+        size /= 2;
+        ++level;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+bool SceneDrawer::buildSurface(int variant, std::string& error) {
+    const bool skinned = variant == kSkinned || variant == kSkinnedTextured;
+    const bool textured = variant == kTextured || variant == kSkinnedTextured;
+    const std::string vertex = shaders::surfaceVertex(skinned, textured);
+    const std::string fragment = shaders::surfaceFragment(variant < kPatterns ? variant : 0, textured);
+    Program& program = surfaces_[variant];
+    if (!program.shader.build("surface", vertex.c_str(), fragment.c_str(), error)) {
+        program.state = Program::Failed;
+        return false;
+    }
+    program.state = Program::Built;
+    program.shader.use();
+    program.shader.set("uShadowMap", kShadowUnit);
+    program.shader.set("uNoise", kNoiseUnit);
+    if (textured) program.shader.set("uBaseTexture", kBaseTextureUnit);
+    return true;
+}
+
+bool SceneDrawer::ready(Program& program, const char* what, const std::function<bool(std::string&)>& build) {
+    if (program.state == Program::Built) return true;
+    if (program.state == Program::Failed) return false;
+    std::string error;
+    if (build(error)) {
+        program.state = Program::Built;
+        return true;
+    }
+    // Said once; what this program draws is left out of every frame and the rest still draws.
+    program.state = Program::Failed;
+    Log::error(std::string("cannot draw ") + what + ": " + error);
+    return false;
+}
+
+bool SceneDrawer::surfaceReady(int variant) {
+    return ready(surfaces_[variant], "surfaces", [&](std::string& error) { return buildSurface(variant, error); });
+}
+
+bool SceneDrawer::shadowReady(bool skinned) {
+    Program& program = skinned ? shadowSkinned_ : shadow_;
+    return ready(program, "shadows", [&](std::string& error) {
+        const std::string vertex = shaders::shadowVertex(skinned);
+        return program.shader.build("shadow", vertex.c_str(), shaders::kShadowFragment, error);
+    });
+}
+
+bool SceneDrawer::skyReady() {
+    return ready(sky_, "the sky", [&](std::string& error) {
+        if (!sky_.shader.build("sky", shaders::kSkyVertex, shaders::skyFragment().c_str(), error)) return false;
+        sky_.shader.use();
+        sky_.shader.set("uNoise", kNoiseUnit);
+        return true;
+    });
+}
+
+void SceneDrawer::warmUp() {
+    // From the second frame on, one program a frame: the first picture waits for none of them,
+    // and the first frame that needs one seldom has to build it itself.
+    if (++framesDrawn_ < 2) return;
+    for (int variant = 0; variant < kVariants; ++variant)
+        if (surfaces_[variant].state == Program::Unbuilt) {
+            surfaceReady(variant);
+            return;
+        }
+    if (shadow_.state == Program::Unbuilt) shadowReady(false);
+    else if (shadowSkinned_.state == Program::Unbuilt) shadowReady(true);
+    else if (sky_.state == Program::Unbuilt) skyReady();
 }
 
 void SceneDrawer::draw(const FrameScene& scene, const QualityProfile& quality, int width,
@@ -95,14 +187,25 @@ void SceneDrawer::draw(const FrameScene& scene, const QualityProfile& quality, i
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
 
+    glActiveTexture(GL_TEXTURE0 + kNoiseUnit);
+    glBindTexture(GL_TEXTURE_2D, noise_);
+    glActiveTexture(GL_TEXTURE0);
+    const unsigned sampler = quality.mipmapBlend ? 0u : nearestMip_;
+    glBindSampler(kBaseTextureUnit, sampler);
+    glBindSampler(kNoiseUnit, sampler);
+    shadowTaps_ = quality.shadowTaps;
     surfacePass(scene, useShadows, opaque, false);
     if (!scene.solidBackground) skyPass(scene);
     if (!seeThrough.empty()) surfacePass(scene, useShadows, seeThrough, true);
+    glBindSampler(kBaseTextureUnit, 0);
+    glBindSampler(kNoiseUnit, 0);
     puffs_.draw(scene, scene.solidBackground ? scene.background : kHorizon);
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     finishWhenTiming();
+    main.stop();
+    warmUp();
 }
 
 int SceneDrawer::variantOf(const Batch& batch) {
@@ -117,16 +220,24 @@ void SceneDrawer::shadowPass(const FrameScene& scene, const std::vector<Batch>& 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
-    for (Shader* program : {&shadow_, &shadowSkinned_}) {
-        program->use();
-        program->set("uLightViewProjection", shadowMap_.viewProjection());
-    }
-    bool skinnedBound = true;
+    bool usable[2] = {false, false};
     for (const Batch& batch : casters) {
         const bool skinned = batch.bones >= 0 && batch.mesh && batch.mesh->skinned();
-        if (skinned != skinnedBound) (skinned ? shadowSkinned_ : shadow_).use();
-        skinnedBound = skinned;
-        if (skinned) setBones(shadowSkinned_, scene, batch.bones);
+        if (!usable[skinned]) usable[skinned] = shadowReady(skinned);
+    }
+    for (bool skinned : {false, true}) {
+        if (!usable[skinned]) continue;
+        Shader& program = (skinned ? shadowSkinned_ : shadow_).shader;
+        program.use();
+        program.set("uLightViewProjection", shadowMap_.viewProjection());
+    }
+    int bound = -1;
+    for (const Batch& batch : casters) {
+        const bool skinned = batch.bones >= 0 && batch.mesh && batch.mesh->skinned();
+        if (!usable[skinned]) continue;
+        if (static_cast<int>(skinned) != bound) (skinned ? shadowSkinned_ : shadow_).shader.use();
+        bound = skinned;
+        if (skinned) setBones(shadowSkinned_.shader, scene, batch.bones);
         instanceBuffer_.draw(batch);
     }
     shadowMap_.end();
@@ -135,9 +246,12 @@ void SceneDrawer::shadowPass(const FrameScene& scene, const std::vector<Batch>& 
 void SceneDrawer::surfacePass(const FrameScene& scene, bool useShadows,
                               const std::vector<Batch>& batches, bool blend) {
     const int resolution = std::max(shadowMap_.resolution(), 1);
-    for (Shader& surface : surfaces_) {
+    for (const Batch& batch : batches) surfaceReady(variantOf(batch));
+    for (Program& program : surfaces_) {
+        if (program.state != Program::Built) continue;
+        Shader& surface = program.shader;
         surface.use();
-            surface.set("uViewProjection", scene.projection * scene.view);
+        surface.set("uViewProjection", scene.projection * scene.view);
         surface.set("uLightViewProjection", shadowMap_.viewProjection());
         surface.set("uTowardSun", scene.towardSun);
         surface.set("uSunColor", scene.sunColor);
@@ -147,6 +261,7 @@ void SceneDrawer::surfacePass(const FrameScene& scene, bool useShadows,
         surface.set("uShadows", useShadows ? 1 : 0);
         surface.set("uShadowStrength", scene.shadowStrength);
         surface.set("uShadowTexel", 1.0f / static_cast<float>(resolution));
+        surface.set("uShadowTaps", shadowTaps_);
         surface.set("uCameraPosition", scene.cameraPosition);
         surface.set("uFogColor", scene.solidBackground ? scene.background : kHorizon);
         surface.set("uFogStart", scene.fogStart);
@@ -170,11 +285,12 @@ void SceneDrawer::surfacePass(const FrameScene& scene, bool useShadows,
     bool offset = false;
     auto drawBatch = [&](const Batch& batch) {
         const int variant = variantOf(batch);
-        if (variant != current) surfaces_[variant].use();
+        if (surfaces_[variant].state != Program::Built) return;
+        if (variant != current) surfaces_[variant].shader.use();
         current = variant;
         if (batch.texture && batch.texture != boundTexture) batch.texture->bind(kBaseTextureUnit);
         if (batch.texture) boundTexture = batch.texture;
-        if (variant == kSkinned || variant == kSkinnedTextured) setBones(surfaces_[variant], scene, batch.bones);
+        if (variant == kSkinned || variant == kSkinnedTextured) setBones(surfaces_[variant].shader, scene, batch.bones);
         if (batch.decal != offset) {
             // Paint on a surface is pulled a little toward the eye so the two never fight.
             if (batch.decal) {
@@ -203,15 +319,17 @@ void SceneDrawer::surfacePass(const FrameScene& scene, bool useShadows,
 }
 
 void SceneDrawer::skyPass(const FrameScene& scene) {
+    if (!skyReady()) return;
+    Shader& sky = sky_.shader;
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    sky_.use();
-    sky_.set("uInverseViewProjection", glm::inverse(scene.projection * scene.view));
-    sky_.set("uZenith", kZenith);
-    sky_.set("uHorizon", kHorizon);
-    sky_.set("uGroundHaze", kGroundHaze);
-    sky_.set("uTowardSun", scene.towardSun);
-    sky_.set("uSunColor", scene.sunColor);
+    sky.use();
+    sky.set("uInverseViewProjection", glm::inverse(scene.projection * scene.view));
+    sky.set("uZenith", kZenith);
+    sky.set("uHorizon", kHorizon);
+    sky.set("uGroundHaze", kGroundHaze);
+    sky.set("uTowardSun", scene.towardSun);
+    sky.set("uSunColor", scene.sunColor);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);

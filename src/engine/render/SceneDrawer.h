@@ -1,6 +1,7 @@
 #pragma once
 // Draws a gathered frame: the shadow pass, the opaque meshes, the sky behind them and the
 // see-through meshes and the particles' puffs last, into the frame target.
+#include <functional>
 #include <string>
 
 #include "engine/render/FrameScene.h"
@@ -30,16 +31,35 @@ private:
                      bool blend);
     void skyPass(const FrameScene& scene);
 
+    // A program built when first needed (or by warmUp); one that fails is said once and what it
+    // draws is left out.
+    struct Program {
+        Shader shader;
+        enum State { Unbuilt, Built, Failed } state = Unbuilt;
+    };
+    bool ready(Program& program, const char* what, const std::function<bool(std::string&)>& build);
+    bool buildSurface(int variant, std::string& error);
+    bool surfaceReady(int variant);
+    bool shadowReady(bool skinned);
+    bool skyReady();
+    // Builds one program not yet built, from the second frame on.
+    void warmUp();
+
     // The surface program in one variant per pattern (plain, ground grid, road), then plain
     // textured, skinned, and skinned textured.
-    static constexpr int kPatterns = 3, kTextured = 3, kSkinned = 4, kSkinnedTextured = 5, kVariants = 6;
+    static constexpr int kPlain = 0, kPatterns = 3, kTextured = 3, kSkinned = 4, kSkinnedTextured = 5, kVariants = 6;
     static int variantOf(const Batch& batch);
-    Shader surfaces_[kVariants];
-    Shader shadow_, shadowSkinned_, sky_;
+    Program surfaces_[kVariants];
+    Program shadow_, shadowSkinned_, sky_;
+    int framesDrawn_ = 0;
     ShadowMap shadowMap_;
     PuffDrawer puffs_;
     std::vector<InstanceData> instances_;  // kept between frames for its capacity
     InstanceBuffer instanceBuffer_;
+    void uploadNoise();
+    unsigned noise_ = 0;          // texture of shaders::noiseTexels, with its mipmaps
+    unsigned nearestMip_ = 0;     // sampler: one mipmap level a read (levels without mipmapBlend)
+    int shadowTaps_ = 1;
     unsigned emptyVao_ = 0;
 };
 

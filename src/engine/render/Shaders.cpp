@@ -1,27 +1,20 @@
 #include "engine/render/Shaders.h"
 
+#include <cmath>
+
 namespace hb::engine::shaders {
 
 namespace {
 
 const char* const kVersion = "#version 330 core\n";
 
-// Smooth value noise in 0..1: grass patches, asphalt grain, clouds. Shared by the surface and
-// sky programs.
+// Smooth value noise in 0..1 (grass patches, asphalt grain, clouds), read from the tiling
+// noise picture made at start (see noiseTexels): one filtered read where working it out took
+// four hashes and three blends a pixel. Each channel is a noise of its own, so octaves read from
+// different channels do not repeat together.
 const char* const kValueNoise = R"(
-// Smooth value noise in 0..1: grass patches, asphalt grain, clouds.
-float hash12(vec2 p) {
-    vec3 q = fract(vec3(p.xyx) * 0.1031);
-    q += dot(q, q.yzx + 33.33);
-    return fract((q.x + q.y) * q.z);
-}
-float valueNoise(vec2 p) {
-    vec2 i = floor(p);
-    vec2 f = fract(p);
-    vec2 u = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash12(i), hash12(i + vec2(1.0, 0.0)), u.x),
-               mix(hash12(i + vec2(0.0, 1.0)), hash12(i + vec2(1.0, 1.0)), u.x), u.y);
-}
+uniform sampler2D uNoise;
+vec4 valueNoise4(vec2 p) { return texture(uNoise, p * (1.0 / float(NOISE_CELLS))); }
 )";
 
 }  // namespace
@@ -108,6 +101,7 @@ uniform vec3 uGroundColor;
 uniform int uShadows;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
+uniform int uShadowTaps;  // 1, or 4 for the softest edges
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
@@ -147,8 +141,10 @@ float sunVisibility(float slope) {
     vec3 p = vLightClip.xyz / vLightClip.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float bias = uShadowTexel * (0.6 + 1.5 * slope);
+    // One hardware-filtered tap compares four texels and blends them: edges a texel soft.
+    if (uShadowTaps < 4) return textureLod(uShadowMap, vec3(p.xy, p.z - bias), 0.0);
+    // Four such taps: sixteen comparisons, edges twice as soft, four times the reads.
     float lit = 0.0;
-    // Four hardware-filtered taps: sixteen depth comparisons, soft edges for little cost.
     lit += textureLod(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z - bias), 0.0);
     lit += textureLod(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z - bias), 0.0);
     lit += textureLod(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z - bias), 0.0);
@@ -172,7 +168,7 @@ vec3 patterned(vec3 base) {
     {
         // Grass in broad patches and finer tufts, with faint metre lines that show the speed.
         vec2 p = vWorld.xz;
-        float patches = valueNoise(p * 0.045) * 0.55 + valueNoise(p * 0.21) * 0.3 + valueNoise(p * 1.3) * 0.15;
+        float patches = valueNoise4(p * 0.045).r * 0.55 + valueNoise4(p * 0.21).g * 0.3 + valueNoise4(p * 1.3).b * 0.15;
         base *= vec3(0.76, 0.8, 0.8) + vec3(0.46, 0.38, 0.3) * patches;
         return base * (1.0 - 0.07 * lines(p, 0.015));
     }
@@ -184,7 +180,7 @@ vec3 patterned(vec3 base) {
         vec3 paint = vec3(0.92, 0.92, 0.88);
         // Asphalt grain and the darker tracks the tyres wear into each lane.
         vec2 p = vec2(across, along);
-        base *= 0.93 + 0.1 * valueNoise(p * 2.7) + 0.04 * valueNoise(p * 0.3);
+        base *= 0.93 + 0.1 * valueNoise4(p * 2.7).r + 0.04 * valueNoise4(p * 0.3).g;
         float lane = abs(abs(across) - halfWidth * 0.5);
         float track = 1.0 - smoothstep(0.2, 0.45, abs(lane - 0.85));
         base *= 1.0 - 0.08 * track;
@@ -284,7 +280,7 @@ void main() {
     if (h > 0.0) {
         // Fair-weather clouds on a far flat layer, thinning toward the horizon.
         vec2 uv = dir.xz / (h + 0.08) * 1.6;
-        float c = valueNoise(uv) * 0.5 + valueNoise(uv * 2.3 + 7.0) * 0.3 + valueNoise(uv * 5.1 + 3.0) * 0.2;
+        float c = valueNoise4(uv).r * 0.5 + valueNoise4(uv * 2.3 + 7.0).g * 0.3 + valueNoise4(uv * 5.1 + 3.0).b * 0.2;
         float cloud = smoothstep(0.52, 0.78, c) * smoothstep(0.02, 0.25, h);
         color = mix(color, vec3(1.0, 1.0, 0.98), cloud * 0.75);
     }
@@ -296,7 +292,20 @@ namespace {
 
 std::string header(bool skinned, bool textured) {
     return std::string(kVersion) + "#define SKINNED " + (skinned ? "1" : "0") + "\n#define TEXTURED " +
-           (textured ? "1" : "0") + "\n#define BONES " + std::to_string(kBones) + "\n";
+           (textured ? "1" : "0") + "\n#define BONES " + std::to_string(kBones) + "\n#define NOISE_CELLS " +
+           std::to_string(kNoiseCells) + "\n";
+}
+
+// A well-mixed 32-bit hash of a lattice point and channel.
+std::uint32_t latticeHash(int x, int y, int channel) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u ^
+                      static_cast<std::uint32_t>(channel + 1) * 0xcb1ab31fu;
+    h ^= h >> 16;
+    h *= 0x7feb352du;
+    h ^= h >> 15;
+    h *= 0x846ca68bu;
+    h ^= h >> 16;
+    return h;
 }
 
 }  // namespace
@@ -310,6 +319,53 @@ std::string surfaceFragment(int pattern, bool textured) {
 
 std::string shadowVertex(bool skinned) { return header(skinned, false) + kShadowVertexBody; }
 
-std::string skyFragment() { return std::string(kVersion) + kValueNoise + kSkyFragmentBody; }
+std::string skyFragment() {
+    return std::string(kVersion) + "#define NOISE_CELLS " + std::to_string(kNoiseCells) + "\n" + kValueNoise +
+           kSkyFragmentBody;
+}
+
+std::vector<std::uint8_t> noiseTexels(int size, int cells) {
+    if (size < 1 || cells < 1) return {};
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
+    auto smooth = [](float f) { return f * f * (3.0f - 2.0f * f); };
+    const float step = static_cast<float>(cells) / static_cast<float>(size);
+    for (int y = 0; y < size; ++y) {
+        // Texel centres, so that lattice point i sits at texture coordinate i / cells.
+        const float fy = (static_cast<float>(y) + 0.5f) * step;
+        const int y0 = static_cast<int>(std::floor(fy));
+        const float vy = smooth(fy - static_cast<float>(y0));
+        const int ya = ((y0 % cells) + cells) % cells, yb = (ya + 1) % cells;
+        for (int x = 0; x < size; ++x) {
+            const float fx = (static_cast<float>(x) + 0.5f) * step;
+            const int x0 = static_cast<int>(std::floor(fx));
+            const float vx = smooth(fx - static_cast<float>(x0));
+            const int xa = ((x0 % cells) + cells) % cells, xb = (xa + 1) % cells;
+            for (int c = 0; c < 4; ++c) {
+                auto at = [&](int i, int j) { return static_cast<float>(latticeHash(i, j, c) >> 8) / 16777215.0f; };
+                const float top = at(xa, ya) + (at(xb, ya) - at(xa, ya)) * vx;
+                const float bottom = at(xa, yb) + (at(xb, yb) - at(xa, yb)) * vx;
+                const float v = top + (bottom - top) * vy;
+                out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4 +
+                    static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(std::lround(v * 255.0f));
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> halveTexels(const std::vector<std::uint8_t>& texels, int size) {
+    const auto side = static_cast<std::size_t>(size);
+    if (size < 2 || size % 2 != 0 || texels.size() != side * side * 4) return {};
+    const std::size_t half = side / 2;
+    std::vector<std::uint8_t> out(half * half * 4);
+    for (std::size_t y = 0; y < half; ++y)
+        for (std::size_t x = 0; x < half; ++x)
+            for (std::size_t c = 0; c < 4; ++c) {
+                auto at = [&](std::size_t i, std::size_t j) { return static_cast<int>(texels[(j * side + i) * 4 + c]); };
+                const int sum = at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1);
+                out[(y * half + x) * 4 + c] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+    return out;
+}
 
 }  // namespace hb::engine::shaders

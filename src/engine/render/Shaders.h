@@ -1,6 +1,8 @@
 #pragma once
 // GLSL sources of the renderer's programs (GLSL 3.30 core).
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace hb::engine::shaders {
 
@@ -15,6 +17,15 @@ std::string surfaceFragment(int pattern, bool textured);
 // Depth only, from the sun's point of view.
 std::string shadowVertex(bool skinned);
 extern const char* const kShadowFragment;
+// The tiling noise the surface and sky programs read (grass patches, asphalt grain, clouds):
+// `size` x `size` RGBA texels, each channel a smooth value noise of its own over `cells`
+// lattice cells a side, with lattice point i at texture coordinate i / cells; its right edge
+// runs on into its left and its bottom into its top. Empty when either is below 1.
+constexpr int kNoiseCells = 16, kNoiseSize = 128;
+std::vector<std::uint8_t> noiseTexels(int size, int cells);
+// The next mipmap level of a square tiling RGBA picture of even side `size`: each texel the mean
+// of four. Empty when the picture is not `size` x `size` or its side is odd.
+std::vector<std::uint8_t> halveTexels(const std::vector<std::uint8_t>& texels, int size);
 // The sky gradient and sun disc behind everything.
 extern const char* const kSkyVertex;
 std::string skyFragment();

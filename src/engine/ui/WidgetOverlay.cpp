@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
@@ -43,29 +44,48 @@ private:
 
 struct WidgetOverlay::FontSet {
     Fonts fonts;
+    // The glyphs are drawn into their atlas apart from the GL work: on a thread of their own
+    // while the window opens (prepare), or in createContext when nothing started it.
+    std::unique_ptr<ImFontAtlas> atlas;
+    bool fromFile = false;
+    std::thread builder;
+
+    void build() {
+        atlas = std::make_unique<ImFontAtlas>();
+        if (std::filesystem::exists(kFontFile)) {
+            ImFontConfig config;
+            config.OversampleH = 2;
+            fonts.small = atlas->AddFontFromFileTTF(kFontFile, 22, &config, kGlyphs);
+            config.OversampleH = 1;
+            fonts.large = atlas->AddFontFromFileTTF(kFontFile, 64, &config, kGlyphs);
+        }
+        fromFile = fonts.small != nullptr;
+        if (!fromFile) fonts.small = atlas->AddFontDefault();
+        unsigned char* pixels = nullptr;
+        int width = 0, height = 0;
+        atlas->GetTexDataAsRGBA32(&pixels, &width, &height);  // what the back end uploads
+    }
 };
 
 WidgetOverlay::WidgetOverlay() : fonts_(std::make_unique<FontSet>()), pictures_(std::make_unique<SpritePictures>()) {}
 
-// The context and its fonts are made when the first frame with widgets is drawn.
+void WidgetOverlay::prepare() {
+    if (context_ || fonts_->atlas || fonts_->builder.joinable()) return;
+    fonts_->builder = std::thread([fonts = fonts_.get()] { fonts->build(); });
+}
+
+// The context is made when the first frame with widgets is drawn, with the fonts' atlas.
 void WidgetOverlay::createContext() {
+    if (fonts_->builder.joinable()) fonts_->builder.join();
+    if (!fonts_->atlas) fonts_->build();
+    if (!fonts_->fromFile)
+        Log::warning(std::string("widgets: ") + kFontFile + " is missing; labels use the built-in font");
     ImGuiContext* previous = ImGui::GetCurrentContext();
-    context_ = ImGui::CreateContext();
+    context_ = ImGui::CreateContext(fonts_->atlas.get());
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
-    if (std::filesystem::exists(kFontFile)) {
-        ImFontConfig config;
-        config.OversampleH = 2;
-        fonts_->fonts.small = io.Fonts->AddFontFromFileTTF(kFontFile, 22, &config, kGlyphs);
-        config.OversampleH = 1;
-        fonts_->fonts.large = io.Fonts->AddFontFromFileTTF(kFontFile, 64, &config, kGlyphs);
-    }
-    if (!fonts_->fonts.small) {
-        Log::warning(std::string("widgets: ") + kFontFile + " is missing; labels use the built-in font");
-        fonts_->fonts.small = io.Fonts->AddFontDefault();
-    }
     ImGui::SetCurrentContext(previous);
 }
 
@@ -77,6 +97,7 @@ WidgetOverlay::~WidgetOverlay() {
         backend_ = false;
     }
     if (context_) ImGui::DestroyContext(context_);
+    if (fonts_->builder.joinable()) fonts_->builder.join();
 }
 
 bool WidgetOverlay::ensureBackend() {

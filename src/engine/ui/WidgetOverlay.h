@@ -17,6 +17,8 @@ public:
     WidgetOverlay();
     ~WidgetOverlay() override;
 
+    // Draws the fonts' glyphs on a thread of its own, to be ready by the first frame.
+    void prepare() override;
     void begin(int width, int height) override;
     void end() override;
     void releaseGl() override;
