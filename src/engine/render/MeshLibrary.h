@@ -3,7 +3,9 @@
 // again whenever they change.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "engine/render/GpuMesh.h"
 #include <vector>
@@ -31,6 +33,11 @@ public:
     const GpuMesh* game(const std::shared_ptr<Mesh>& mesh);
     // The model uploaded, once.
     const GpuModel& model(const std::shared_ptr<const Model>& model);
+    // What of a model casts shadows when it stands at rest: every opaque part of `node` (-1 for
+    // the whole model) and the nodes below it, but for those in `leftOut` and below, as one
+    // mesh in model space; the sun sees no materials, so a coach's many parts go out as one
+    // draw. Made once; nullptr when a part there is skinned or nothing there casts.
+    const GpuMesh* restCaster(const std::shared_ptr<const Model>& model, int node, const std::set<int>& leftOut);
     // Frees the uploads of meshes the game no longer holds.
     void forgetUnused();
 
@@ -47,6 +54,11 @@ private:
         GpuModel gpu;
     };
     std::map<const Model*, UploadedModel> models_;
+    struct RestCaster {
+        std::weak_ptr<const Model> source;
+        std::unique_ptr<GpuMesh> gpu;  // null: nothing to merge
+    };
+    std::map<std::tuple<const Model*, int, std::set<int>>, RestCaster> restCasters_;
 };
 
 // The game's mesh as triangles to upload; broken indices are left out.

@@ -31,6 +31,7 @@ void Renderer::releaseGl() {
     for (auto& overlay : overlays_) overlay->releaseGl();
     drawer_.reset();
     smoothing_.reset();
+    fixed_.reset();
     meshes_.reset();
     target_.reset();
     glReady_ = frameDrawn_ = overlaysOpen_ = false;
@@ -57,6 +58,7 @@ bool Renderer::initGl() {
         return false;
     }
     meshes_ = std::make_unique<MeshLibrary>();
+    fixed_ = std::make_unique<FixedCasters>();
     target_ = std::make_unique<FrameTarget>();
     glReady_ = true;
     applyQuality(Quality::level());
@@ -122,7 +124,7 @@ void Renderer::drawFrame() {
     BreakdownTimer gather(FrameBreakdown::Gather);
     target_->ensure(width_, height_, quality_->msaa, quality_->smoothEdges);
     target_->bindForDrawing();
-    FrameScene scene = gatherScene(*meshes_, *quality_, Camera::aspect(), &stats_);
+    FrameScene scene = gatherScene(*meshes_, *quality_, Camera::aspect(), &stats_, fixed_.get());
     gather.stop();
     drawer_->draw(scene, *quality_, width_, height_);
     {

@@ -26,6 +26,11 @@ public:
 
 private:
     void shadowPass(const FrameScene& scene, const std::vector<Batch>& casters);
+    // Casters that stand still: into the shadow map's fixed layer when it needs drawing; false
+    // when there is no layer for them, and they are to be drawn each frame instead.
+    bool fixedShadows(const FrameScene& scene, const QualityProfile& quality, const Vec3& focus);
+    void castShadows(const FrameScene& scene, const std::vector<Batch>& casters, const InstanceBuffer& from,
+                     const Mat4& viewProjection);
     void surfacePass(const FrameScene& scene, bool useShadows, const std::vector<Batch>& batches,
                      bool blend);
     void skyPass(const FrameScene& scene);
@@ -40,6 +45,8 @@ private:
     PuffDrawer puffs_;
     std::vector<InstanceData> instances_;  // kept between frames for its capacity
     InstanceBuffer instanceBuffer_;
+    std::vector<InstanceData> fixedInstances_;  // the fixed casters, when their layer is drawn
+    InstanceBuffer fixedBuffer_;
     unsigned emptyVao_ = 0;
 };
 
