@@ -36,7 +36,7 @@ protected:
         sun.addComponent<Light>();
         sun.transform.setEulerAngles({45, 90, 0});
         GameObject& ground = world.create("Ground");
-        ground.transform.localScale = {60, 1, 60};
+        ground.transform.localScale = {400, 1, 400};
         auto& r = ground.addComponent<MeshRenderer>();
         r.mesh = "plane";
         r.material.color = Color{0.6f, 0.6f, 0.6f, 1};
@@ -152,4 +152,31 @@ TEST_F(ShadowScene, AModelsPartsCastWhereTheyStandAndGlassCastsNothing) {
         settle();
     }
     EXPECT_EQ(fixedCasters(), 2);
+}
+
+TEST_F(ShadowScene, FixedShadowsStayPutWhileTheViewTravelsPastThemAndBeyond) {
+    const float walls[] = {-3, 9, 21, 33};
+    for (float x : walls) pillar("Wall", {x, 0, 0});
+    GameObject& crate = pillar("Crate", {0, 0, 3});
+    crate.addComponent<Rigidbody>().isKinematic = true;
+    settle();
+    ASSERT_EQ(fixedCasters(), 4);
+    GameObject& eye = camera->gameObject();
+    // Out past the last wall and back, the crate riding along.
+    for (float cx = 0; cx <= 120; cx += 4) {
+        for (float x : {cx, 120 - cx}) {
+            SCOPED_TRACE(x);
+            eye.transform.setPosition({x, 9, -9});
+            eye.transform.lookAt(Vec3(x, 0, 0));
+            crate.transform.setPosition({x, 1.5f, 3});
+            const Image image = frame();
+            for (float wall : walls) {
+                if (std::abs(wall - x) > 5) continue;
+                EXPECT_TRUE(shadowEastOf(image, {wall, 0, 0})) << "the wall at " << wall;
+                EXPECT_FALSE(shadowEastOf(image, {wall + 6, 0, 0})) << "the open ground past " << wall;
+            }
+            EXPECT_TRUE(shadowEastOf(image, {x, 0, 3})) << "the crate";
+            EXPECT_FALSE(shadowEastOf(image, {x - 4, 0, 3})) << "where the crate was";
+        }
+    }
 }

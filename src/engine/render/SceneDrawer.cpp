@@ -87,7 +87,7 @@ void SceneDrawer::draw(const FrameScene& scene, const QualityProfile& quality, i
             fixedInstances_.clear();
             const std::vector<Batch> everything = makeBatches(all, false, fixedInstances_);
             fixedBuffer_.upload(fixedInstances_);
-            shadowMap_.begin();
+            shadowMap_.begin(all);
             castShadows(scene, everything, fixedBuffer_, shadowMap_.viewProjection());
             shadowMap_.end();
         }
@@ -126,7 +126,7 @@ int SceneDrawer::variantOf(const Batch& batch) {
 }
 
 void SceneDrawer::shadowPass(const FrameScene& scene, const std::vector<Batch>& casters) {
-    shadowMap_.begin();
+    shadowMap_.begin(scene.shadowCasters);
     castShadows(scene, casters, instanceBuffer_, shadowMap_.viewProjection());
     shadowMap_.end();
 }

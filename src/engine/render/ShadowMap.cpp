@@ -68,6 +68,7 @@ void ShadowMap::ensure(int resolution) {
     freeDepthTarget(fbo_, depth_);
     freeLayer();
     onLayer_ = false;
+    held_ = Held{};
     resolution_ = resolution;
     if (resolution <= 0) return;
     makeDepthTarget(resolution, resolution, fbo_, depth_);
@@ -89,10 +90,17 @@ void ShadowMap::aim(const Vec3& focus, const Vec3& towardSun, float extent) {
     extent_ = extent;
     const float t = texel();
     const long side = std::max(resolution_, 1);
-    // Snap the focus to the texel grid in the sun's view.
+    // Snap the focus to the texel grid in the sun's view. Over a fixed layer the square moves in
+    // steps of a sixteenth of its side, so that most frames it stays where it was and only what
+    // moved needs redrawing (see begin()).
     const Vec4 f = sun.view * Vec4(focus, 1);
-    left_ = static_cast<long>(std::floor(f.x / t)) - side / 2;
-    bottom_ = static_cast<long>(std::floor(f.y / t)) - side / 2;
+    const double step = layer_.valid ? static_cast<double>(std::max<long>(side / 16, 1)) : 1.0;
+    auto snap = [&](float along) {
+        const double first = std::floor(along / t) - static_cast<double>(side / 2);
+        return static_cast<long>(std::floor(first / step + (step > 1 ? 0.5 : 0.0)) * step);
+    };
+    left_ = snap(f.x);
+    bottom_ = snap(f.y);
     // A layer holding every fixed caster serves any square: beyond it nothing fixed casts.
     const bool inside = left_ >= layer_.left && left_ + side <= layer_.left + layer_.width &&
                         bottom_ >= layer_.bottom && bottom_ + side <= layer_.bottom + layer_.height;
@@ -199,19 +207,63 @@ void ShadowMap::freeLayer() {
     layer_ = Layer{};
 }
 
-void ShadowMap::begin() const {
+void ShadowMap::begin(const std::vector<DrawItem>& moving) {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glViewport(0, 0, resolution_, resolution_);
-    // The fixed casters' depths, texel for texel, under what moves: the part of the square the
-    // layer holds (all of it, unless the view has wandered off past the fixed casters).
-    const long x0 = std::max(left_, layer_.left), x1 = std::min(left_ + resolution_, layer_.left + layer_.width);
-    const long y0 = std::max(bottom_, layer_.bottom), y1 = std::min(bottom_ + resolution_, layer_.bottom + layer_.height);
-    const bool copied = onLayer_ && x1 > x0 && y1 > y0;
-    startCasters(!copied || x1 - x0 < resolution_ || y1 - y0 < resolution_);
-    if (!copied) return;
-    const auto fromX = static_cast<GLint>(x0 - layer_.left), fromY = static_cast<GLint>(y0 - layer_.bottom);
-    const auto toX = static_cast<GLint>(x0 - left_), toY = static_cast<GLint>(y0 - bottom_);
-    const auto w = static_cast<GLint>(x1 - x0), h = static_cast<GLint>(y1 - y0);
+    startCasters(false);
+    const long side = resolution_;
+    if (!onLayer_) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        held_ = Held{};
+        return;
+    }
+    if (held_.layerDraw == layerDraws_ && held_.left == left_ && held_.bottom == bottom_) {
+        if (held_.x1 > held_.x0) restore(held_.x0, held_.y0, held_.x1, held_.y1);
+    } else {
+        restore(left_, bottom_, left_ + side, bottom_ + side);
+    }
+    // Where this frame's moving casters fall, to give back next frame.
+    const SunView sun = sunView(towardSun_);
+    const float t = texel();
+    held_ = Held{left_, bottom_, layerDraws_, 0, 0, 0, 0};
+    bool any = false;
+    for (const DrawItem& item : moving) {
+        if (!item.mesh) continue;
+        const bool skinned = item.bones >= 0;
+        const float r = item.mesh->boundingRadius() * maxScale(item.model) * (skinned ? 1.5f : 1.0f) + (skinned ? 0.5f : 0.0f);
+        const Vec4 c = sun.view * item.model[3];
+        const long x0 = static_cast<long>(std::floor((c.x - r) / t)) - 1, x1 = static_cast<long>(std::ceil((c.x + r) / t)) + 1;
+        const long y0 = static_cast<long>(std::floor((c.y - r) / t)) - 1, y1 = static_cast<long>(std::ceil((c.y + r) / t)) + 1;
+        held_.x0 = any ? std::min(held_.x0, x0) : x0;
+        held_.y0 = any ? std::min(held_.y0, y0) : y0;
+        held_.x1 = any ? std::max(held_.x1, x1) : x1;
+        held_.y1 = any ? std::max(held_.y1, y1) : y1;
+        any = true;
+    }
+}
+
+// Puts the fixed layer's depths back into part of the square (light-view texels, clamped to
+// the square); what lies beyond the layer is cleared.
+void ShadowMap::restore(long x0, long y0, long x1, long y1) const {
+    x0 = std::max(x0, left_);
+    y0 = std::max(y0, bottom_);
+    x1 = std::min(x1, left_ + resolution_);
+    y1 = std::min(y1, bottom_ + resolution_);
+    if (x1 <= x0 || y1 <= y0) return;
+    const long lx0 = std::max(x0, layer_.left), lx1 = std::min(x1, layer_.left + layer_.width);
+    const long ly0 = std::max(y0, layer_.bottom), ly1 = std::min(y1, layer_.bottom + layer_.height);
+    const bool covered = lx0 == x0 && lx1 == x1 && ly0 == y0 && ly1 == y1;
+    if (!covered) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(x0 - left_), static_cast<GLint>(y0 - bottom_), static_cast<GLsizei>(x1 - x0),
+                  static_cast<GLsizei>(y1 - y0));
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    if (lx1 <= lx0 || ly1 <= ly0) return;
+    const auto fromX = static_cast<GLint>(lx0 - layer_.left), fromY = static_cast<GLint>(ly0 - layer_.bottom);
+    const auto toX = static_cast<GLint>(lx0 - left_), toY = static_cast<GLint>(ly0 - bottom_);
+    const auto w = static_cast<GLint>(lx1 - lx0), h = static_cast<GLint>(ly1 - ly0);
     if (canCopyImages()) {
         glCopyImageSubData(layer_.depth, GL_TEXTURE_2D, 0, fromX, fromY, 0, depth_, GL_TEXTURE_2D, 0, toX, toY, 0, w, h, 1);
     } else {

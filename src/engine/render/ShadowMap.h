@@ -46,9 +46,11 @@ public:
     int layerHeight() const { return layer_.height; }
     int layerDraws() const { return layerDraws_; }
 
-    // Binds the depth buffer for the shadow casters, holding the fixed layer's window when it
-    // is ready and cleared otherwise; end() restores nothing but the state it set.
-    void begin() const;
+    // Binds the depth buffer for the shadow casters `moving`, holding the fixed layer's window
+    // when it is ready and cleared otherwise; end() restores nothing but the state it set.
+    // Over the layer, a square that has not moved only gets back what the last frame's moving
+    // casters covered: copying the whole square costs more than drawing them.
+    void begin(const std::vector<DrawItem>& moving);
     void end() const;
     void bindTexture(int unit) const;
 
@@ -86,6 +88,15 @@ private:
     bool onLayer_ = false;  // the square lies inside the fixed layer and uses its depths
     Layer layer_;
     int layerDraws_ = 0;
+    // What the map holds from the last frame: its square, the layer drawing it copied, and the
+    // texels (light-view grid, min and max corners) the moving casters covered.
+    struct Held {
+        long left = 0, bottom = 0;
+        int layerDraw = -1;
+        long x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    Held held_;
+    void restore(long x0, long y0, long x1, long y1) const;
 };
 
 }  // namespace hb::engine
