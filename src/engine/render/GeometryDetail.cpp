@@ -8,9 +8,9 @@ namespace {
 // Low, Medium, High, Ultra.
 const GeometryDetail kDetail[] = {
     {1.0f / 110, 0, 4096},
-    {1.0f / 180, 25, 6144},
-    {1.0f / 300, 40, 8192},
-    {1.0f / 450, 60, 8192},
+    {1.0f / 180, 20, 6144},
+    {1.0f / 300, 30, 8192},
+    {1.0f / 450, 40, 8192},
 };
 constexpr int kLevels = static_cast<int>(std::size(kDetail));
 }  // namespace
