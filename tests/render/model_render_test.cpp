@@ -1,7 +1,7 @@
-// Models drawn off-screen with Mesa and read back: their faces turned outward and their left on
-// the left, textures and glow and glass, each node drawn once at the object that names it, a
-// skinned figure posed by its animator's state, paint on a surface never flickering through it,
-// and a vehicle's paint on its body alone.
+// Models drawn off-screen with Mesa and read back: their faces turned outward (a mirrored
+// part's too) and their left on the left, textures and glow and glass, each node drawn once at
+// the object that names it, a skinned figure posed by its animator's state, paint on a surface
+// never flickering through it, and a vehicle's paint on its body alone.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -105,6 +105,37 @@ TEST_F(ModelDrawing, TheNearFaceShowsAndTheModelsLeftIsOnTheLeft) {
     const Vec3 lamp = camera->worldToViewportPoint({-1.5f, 1, 0});
     EXPECT_GT(lamp.x, 0.5f);
     EXPECT_TRUE(greenish(at(ahead, {-1.5f, 1, 0})));
+}
+
+// Each part of a model keeps its own colour, place and facing, a mirrored part (a right-hand
+// wheel made from a left-hand one) included.
+TEST_F(ModelDrawing, PartsKeepTheirColourPlaceAndFacingAMirroredOneIncluded) {
+    GltfFixture f;
+    const int red = f.material("Red", {1, 0, 0, 1});
+    const int blue = f.material("Blue", {0, 0, 1, 1});
+    // Cubes whose far side (+Z) is black: a part drawn inside out shows black where its near
+    // side should be.
+    const auto cube = [](int material) {
+        GltfFixture::Part part = GltfFixture::box({-0.4f, 0, -0.4f}, {0.4f, 0.8f, 0.4f}, material);
+        for (std::size_t v = 0; v < part.positions.size() / 3; ++v) {
+            const float shade = part.normals[v * 3 + 2] > 0.5f ? 0.0f : 1.0f;
+            part.colors.insert(part.colors.end(), {shade, shade, shade});
+        }
+        return part;
+    };
+    const int root = f.node("Rack");
+    // Left to right as the game sees them (glTF +X is the game's -X): red, blue, red mirrored.
+    f.node("RedLeft", {1.5f, 0, 0}, f.mesh("RedLeft", {cube(red)}), root);
+    f.node("Blue", {0, 0, 0}, f.mesh("Blue", {cube(blue)}), root);
+    f.node("RedRight", {-1.5f, 0, 0}, f.mesh("RedRight", {cube(red)}), root, {0, 0, 0, 1}, {-1, 1, 1});
+    auto& rack = draw("Rack", f.write("rack.glb"), "", {0, 0, 0});
+    rack.material.unlit = true;
+    look({0, 1, -6}, {0, 0.4f, 0});
+    const Image image = frame();
+    EXPECT_TRUE(reddish(at(image, {-1.5f, 0.4f, -0.4f})));
+    EXPECT_TRUE(bluish(at(image, {0, 0.4f, -0.4f})));
+    EXPECT_TRUE(reddish(at(image, {1.5f, 0.4f, -0.4f}))) << "the mirrored part's near side";
+    EXPECT_FALSE(reddish(at(image, {0.75f, 0.4f, -0.4f}))) << "nothing between the parts";
 }
 
 TEST_F(ModelDrawing, TexturesGlowAndGlassShowAsTheirMaterialsSay) {

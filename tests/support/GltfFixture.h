@@ -110,11 +110,12 @@ public:
     }
 
     int node(const std::string& name, std::array<float, 3> translation = {0, 0, 0}, int mesh = -1, int parent = -1,
-             std::array<float, 4> rotation = {0, 0, 0, 1}) {
+             std::array<float, 4> rotation = {0, 0, 0, 1}, std::array<float, 3> scale = {1, 1, 1}) {
         tinygltf::Node n;
         n.name = name;
         n.translation = {translation[0], translation[1], translation[2]};
         if (rotation != std::array<float, 4>{0, 0, 0, 1}) n.rotation = {rotation[0], rotation[1], rotation[2], rotation[3]};
+        if (scale != std::array<float, 3>{1, 1, 1}) n.scale = {scale[0], scale[1], scale[2]};
         n.mesh = mesh;
         m.nodes.push_back(n);
         const int index = static_cast<int>(m.nodes.size() - 1);

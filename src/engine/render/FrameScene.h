@@ -1,6 +1,8 @@
 #pragma once
 // One frame's worth of drawing, gathered from the scene: the view, the sun and the meshes to
 // draw. The drawer needs nothing else, so it can be tested and benchmarked without a world.
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Math.h"
@@ -69,7 +71,11 @@ struct FrameScene {
 
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> transparent;
-    std::vector<DrawItem> shadowCasters;
+    std::vector<DrawItem> shadowCasters;  // what moves, near the view: drawn every frame
+    // The casters that stand still, all of them; drawn into the shadow map's fixed layer only
+    // when `fixedVersion` changes (see FixedCasters.h). Empty when nothing is known to be fixed.
+    std::shared_ptr<const std::vector<DrawItem>> fixedCasters;
+    std::uint64_t fixedVersion = 0;
 };
 
 }  // namespace hb::engine

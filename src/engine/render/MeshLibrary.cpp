@@ -72,7 +72,42 @@ const GpuTexture* MeshLibrary::paintedTexture(const std::shared_ptr<const Model>
     return gpu.get();
 }
 
+const GpuMesh* MeshLibrary::restCaster(const std::shared_ptr<const Model>& model, int node,
+                                       const std::set<int>& leftOut) {
+    RestCaster& entry = restCasters_[{model.get(), node, leftOut}];
+    if (entry.source.lock() == model) return entry.gpu.get();
+    entry.source = model;
+    entry.gpu.reset();
+    MeshData merged;
+    std::vector<int> open = node >= 0 ? std::vector<int>{node} : model->roots;
+    while (!open.empty()) {
+        const int n = open.back();
+        open.pop_back();
+        const ModelNode& at = model->nodes[static_cast<std::size_t>(n)];
+        for (int c : at.children)
+            if (!leftOut.count(c)) open.push_back(c);
+        if (at.mesh < 0) continue;
+        if (at.skin >= 0) return nullptr;  // bones move its parts apart
+        const Mat4& place = model->rest[static_cast<std::size_t>(n)];
+        const glm::mat3 turn = glm::mat3(place);
+        for (const ModelPrimitive& p : model->meshes[static_cast<std::size_t>(at.mesh)].primitives) {
+            const ModelMaterial* m = p.material >= 0 ? &model->materials[static_cast<std::size_t>(p.material)] : nullptr;
+            if (m && (m->blend || m->baseColor.a < 0.999f)) continue;  // glass lets the sun through
+            const auto base = static_cast<std::uint32_t>(merged.vertices.size());
+            for (const Vertex& v : p.mesh.vertices)
+                merged.vertices.push_back({Vec3(place * Vec4(v.position, 1)), turn * v.normal, v.color, v.uv});
+            for (std::uint32_t i : p.mesh.indices) merged.indices.push_back(base + i);
+        }
+    }
+    if (merged.indices.empty()) return nullptr;
+    entry.gpu = std::make_unique<GpuMesh>();
+    entry.gpu->upload(merged);
+    return entry.gpu.get();
+}
+
 void MeshLibrary::forgetUnused() {
+    for (auto it = restCasters_.begin(); it != restCasters_.end();)
+        it = it->second.source.expired() ? restCasters_.erase(it) : std::next(it);
     for (auto it = game_.begin(); it != game_.end();)
         it = it->second.source.expired() ? game_.erase(it) : std::next(it);
     for (auto it = models_.begin(); it != models_.end();)

@@ -3,7 +3,9 @@
 // again whenever they change.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include <cstdint>
 #include <vector>
@@ -37,6 +39,11 @@ public:
     // The model's texture with its body colour in `paint` (see BodyPaint.h), made once per paint
     // and kept while the model is; nullptr for a texture it does not have.
     const GpuTexture* paintedTexture(const std::shared_ptr<const Model>& model, int texture, Vec3 paint);
+    // What of a model casts shadows when it stands at rest: every opaque part of `node` (-1 for
+    // the whole model) and the nodes below it, but for those in `leftOut` and below, as one
+    // mesh in model space; the sun sees no materials, so a coach's many parts go out as one
+    // draw. Made once; nullptr when a part there is skinned or nothing there casts.
+    const GpuMesh* restCaster(const std::shared_ptr<const Model>& model, int node, const std::set<int>& leftOut);
     // Frees the uploads of meshes the game no longer holds.
     void forgetUnused();
 
@@ -54,6 +61,11 @@ private:
         std::map<std::pair<int, std::uint32_t>, std::unique_ptr<GpuTexture>> painted;  // [texture, paint]
     };
     std::map<const Model*, UploadedModel> models_;
+    struct RestCaster {
+        std::weak_ptr<const Model> source;
+        std::unique_ptr<GpuMesh> gpu;  // null: nothing to merge
+    };
+    std::map<std::tuple<const Model*, int, std::set<int>>, RestCaster> restCasters_;
 };
 
 // The game's mesh as triangles to upload; broken indices are left out.

@@ -102,7 +102,7 @@ void MirrorViews::drawOne(const RearMirror& mirror, Picture& picture, MeshLibrar
     small.msaa = 0;
     small.smoothEdges = false;
     Camera* eye = const_cast<RearMirror&>(mirror).getComponent<Camera>();
-    FrameScene scene = gatherScene(meshes, small, static_cast<float>(w) / static_cast<float>(h), nullptr, eye);
+    FrameScene scene = gatherScene(meshes, small, static_cast<float>(w) / static_cast<float>(h), nullptr, nullptr, eye);
     scene.shadows = false;
     glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
     drawer_->draw(scene, small, w, h);

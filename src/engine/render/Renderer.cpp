@@ -33,6 +33,7 @@ void Renderer::releaseGl() {
     drawer_.reset();
     mirrors_.reset();
     smoothing_.reset();
+    fixed_.reset();
     meshes_.reset();
     target_.reset();
     glReady_ = frameDrawn_ = overlaysOpen_ = false;
@@ -59,6 +60,7 @@ bool Renderer::initGl() {
         return false;
     }
     meshes_ = std::make_unique<MeshLibrary>();
+    fixed_ = std::make_unique<FixedCasters>();
     target_ = std::make_unique<FrameTarget>();
     mirrors_ = std::make_unique<MirrorViews>();
     glReady_ = true;
@@ -126,7 +128,7 @@ void Renderer::drawFrame() {
     BreakdownTimer gather(FrameBreakdown::Gather);
     target_->ensure(width_, height_, quality_->msaa, quality_->smoothEdges, quality_->renderScale);
     target_->bindForDrawing();
-    FrameScene scene = gatherScene(*meshes_, *quality_, Camera::aspect(), &stats_);
+    FrameScene scene = gatherScene(*meshes_, *quality_, Camera::aspect(), &stats_, fixed_.get());
     gather.stop();
     if (scene.solidBackground && scene.opaque.empty() && scene.transparent.empty() && scene.puffs.empty()) {
         // Nothing in 3D (a menu's plain background): the frame is its background colour,

@@ -106,6 +106,7 @@ private:
     std::unique_ptr<OffscreenContext> offscreen_;
     std::unique_ptr<FrameTarget> target_;
     std::unique_ptr<MeshLibrary> meshes_;
+    std::unique_ptr<FixedCasters> fixed_;  // what stands still, for the shadow map's fixed layer
     std::unique_ptr<SceneDrawer> drawer_;
     std::unique_ptr<EdgeSmoothing> smoothing_;
     std::unique_ptr<MirrorViews> mirrors_;

@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/FrameBreakdown.h"
+#include "engine/render/GeometryDetail.h"
 #include "engine/render/GpuMesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shaders.h"
@@ -169,7 +170,19 @@ void SceneDrawer::draw(const FrameScene& scene, const QualityProfile& quality, i
     if (useShadows) {
         Vec3 focus = scene.cameraPosition + scene.cameraForward * (quality.shadowExtent * 0.6f);
         shadowMap_.aim(focus, scene.towardSun, quality.shadowExtent);
-        shadowPass(scene, casters);
+        if (fixedShadows(scene, quality, focus)) {
+            shadowPass(scene, casters);
+        } else {
+            // No layer for what stands still: it is drawn with what moves.
+            std::vector<DrawItem> all = scene.shadowCasters;
+            if (scene.fixedCasters) all.insert(all.end(), scene.fixedCasters->begin(), scene.fixedCasters->end());
+            fixedInstances_.clear();
+            const std::vector<Batch> everything = makeBatches(all, false, fixedInstances_);
+            fixedBuffer_.upload(fixedInstances_);
+            shadowMap_.begin(all);
+            castShadows(scene, everything, fixedBuffer_, shadowMap_.viewProjection());
+            shadowMap_.end();
+        }
     }
     finishWhenTiming();
     shadows.stop();
@@ -216,7 +229,13 @@ int SceneDrawer::variantOf(const Batch& batch) {
 }
 
 void SceneDrawer::shadowPass(const FrameScene& scene, const std::vector<Batch>& casters) {
-    shadowMap_.begin();
+    shadowMap_.begin(scene.shadowCasters);
+    castShadows(scene, casters, instanceBuffer_, shadowMap_.viewProjection());
+    shadowMap_.end();
+}
+
+void SceneDrawer::castShadows(const FrameScene& scene, const std::vector<Batch>& casters, const InstanceBuffer& from,
+                              const Mat4& viewProjection) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -229,7 +248,7 @@ void SceneDrawer::shadowPass(const FrameScene& scene, const std::vector<Batch>& 
         if (!usable[skinned]) continue;
         Shader& program = (skinned ? shadowSkinned_ : shadow_).shader;
         program.use();
-        program.set("uLightViewProjection", shadowMap_.viewProjection());
+        program.set("uLightViewProjection", viewProjection);
     }
     int bound = -1;
     for (const Batch& batch : casters) {
@@ -238,9 +257,31 @@ void SceneDrawer::shadowPass(const FrameScene& scene, const std::vector<Batch>& 
         if (static_cast<int>(skinned) != bound) (skinned ? shadowSkinned_ : shadow_).shader.use();
         bound = skinned;
         if (skinned) setBones(shadowSkinned_.shader, scene, batch.bones);
-        instanceBuffer_.draw(batch);
+        from.draw(batch);
     }
-    shadowMap_.end();
+}
+
+bool SceneDrawer::fixedShadows(const FrameScene& scene, const QualityProfile& quality, const Vec3& focus) {
+    if (!scene.fixedCasters || scene.fixedCasters->empty()) {
+        shadowMap_.dropFixedLayer();
+        shadowMap_.aim(focus, scene.towardSun, quality.shadowExtent);
+        return true;
+    }
+    if (shadowMap_.fixedLayerReady(scene.fixedVersion)) return true;
+    const std::vector<DrawItem>& fixed = *scene.fixedCasters;
+    if (!shadowMap_.beginFixedLayer(fixed, scene.fixedVersion, geometryDetail(quality).fixedLayerTexels)) {
+        shadowMap_.dropFixedLayer();
+        shadowMap_.aim(focus, scene.towardSun, quality.shadowExtent);
+        return false;
+    }
+    fixedInstances_.clear();
+    const std::vector<Batch> batches = makeBatches(fixed, false, fixedInstances_);
+    fixedBuffer_.upload(fixedInstances_);
+    // Drawn from the layer's own view: the whole of the fixed casters' ground.
+    castShadows(scene, batches, fixedBuffer_, shadowMap_.layerViewProjection());
+    shadowMap_.endFixedLayer();
+    shadowMap_.aim(focus, scene.towardSun, quality.shadowExtent);
+    return shadowMap_.fixedLayerReady(scene.fixedVersion);
 }
 
 void SceneDrawer::surfacePass(const FrameScene& scene, bool useShadows,

@@ -27,6 +27,11 @@ public:
 
 private:
     void shadowPass(const FrameScene& scene, const std::vector<Batch>& casters);
+    // Casters that stand still: into the shadow map's fixed layer when it needs drawing; false
+    // when there is no layer for them, and they are to be drawn each frame instead.
+    bool fixedShadows(const FrameScene& scene, const QualityProfile& quality, const Vec3& focus);
+    void castShadows(const FrameScene& scene, const std::vector<Batch>& casters, const InstanceBuffer& from,
+                     const Mat4& viewProjection);
     void surfacePass(const FrameScene& scene, bool useShadows, const std::vector<Batch>& batches,
                      bool blend);
     void skyPass(const FrameScene& scene);
@@ -60,6 +65,8 @@ private:
     unsigned noise_ = 0;          // texture of shaders::noiseTexels, with its mipmaps
     unsigned nearestMip_ = 0;     // sampler: one mipmap level a read (levels without mipmapBlend)
     int shadowTaps_ = 1;
+    std::vector<InstanceData> fixedInstances_;  // the fixed casters, when their layer is drawn
+    InstanceBuffer fixedBuffer_;
     unsigned emptyVao_ = 0;
 };
 

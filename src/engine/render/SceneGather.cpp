@@ -10,9 +10,11 @@
 #include "engine/anim/LimbIK.h"
 #include "engine/model/Model.h"
 #include "engine/render/BodyPaint.h"
+#include "engine/render/GeometryDetail.h"
 #include "platform/Animator.h"
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
+#include "platform/PhysicsRigidbody.h"
 #include "platform/Render.h"
 #include "platform/WorldResets.h"
 
@@ -177,12 +179,12 @@ void gatherLamps(FrameScene& scene) {
 }  // namespace
 
 FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float aspect,
-                       GatherStats* stats) {
-    return gatherScene(meshes, quality, aspect, stats, Camera::drawing());
+                       GatherStats* stats, FixedCasters* fixed) {
+    return gatherScene(meshes, quality, aspect, stats, fixed, Camera::drawing());
 }
 
 FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float aspect,
-                       GatherStats* stats, Camera* camera) {
+                       GatherStats* stats, FixedCasters* fixed, Camera* camera) {
     FrameScene scene;
     if (!camera) {
         // Nothing renders without a camera: a black frame says so plainly.
@@ -207,14 +209,38 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
     const auto planes = frustumPlanes(scene.projection * scene.view);
     const Vec3 shadowFocus = scene.cameraPosition + scene.cameraForward * (quality.shadowExtent * 0.6f);
     const float shadowReach = quality.shadowExtent * 1.5f;
+    const GeometryDetail& detail = geometryDetail(quality);
+    // Half the view's height at one metre away; 0 for a flat camera, where nothing shrinks.
+    const float tanHalfView = cam.orthographic ? 0.0f : std::tan(glm::radians(cam.fieldOfView) * 0.5f);
     GatherStats counted;
-    // Where an item goes: the shadow casters near the view, and the opaque or see-through list
-    // when it is in view.
+    if (fixed) fixed->beginFrame();
+    // The current renderer's shadow casters: they stay in the fixed layer when the renderer
+    // stands still, else those near the view are drawn this frame.
+    std::vector<DrawItem> casters;
+    std::vector<float> casterRadii;
+    auto placeCasters = [&](const MeshRenderer& renderer) {
+        if (casters.empty()) return;
+        const auto mayStandStill = [&] {
+            return !renderer.getComponentInParent<Rigidbody>() && !renderer.getComponentInParent<Animator>() &&
+                   !renderer.getComponent<MeshFilter>();
+        };
+        if (!fixed || !fixed->offer(&renderer, mayStandStill, casters))
+            for (std::size_t i = 0; i < casters.size(); ++i)
+                if (glm::length(Vec3(casters[i].model[3]) - shadowFocus) - casterRadii[i] < shadowReach)
+                    scene.shadowCasters.push_back(casters[i]);
+        casters.clear();
+        casterRadii.clear();
+    };
+    // Where an item goes: among the renderer's shadow casters, and the opaque or see-through
+    // list when it is in view, near enough and large enough to see.
     auto submit = [&](DrawItem& item, float radius, bool seeThrough, bool large) {
-        if (item.castShadows && glm::length(Vec3(item.model[3]) - shadowFocus) - radius < shadowReach)
-            scene.shadowCasters.push_back(item);
+        if (item.castShadows) {
+            casters.push_back(item);
+            casterRadii.push_back(radius);
+        }
         const Vec3 centre{item.model[3]};
-        if (item.distance - radius > drawDistance || !sphereVisible(planes, centre, radius)) {
+        const bool tooSmall = !large && radius < detail.smallestOnScreen * tanHalfView * item.distance;
+        if (tooSmall || item.distance - radius > drawDistance || !sphereVisible(planes, centre, radius)) {
             ++counted.culled;
             return;
         }
@@ -263,6 +289,9 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
         item.castShadows = renderer->castShadows && !seeThrough && !mat.unlit && radius <= kLargeRadius &&
                            renderer->mesh != "plane";
         submit(item, radius, seeThrough, radius > kLargeRadius);
+        // Shadows keep the full shape: the sun sees it from everywhere at once.
+        if (item.castShadows) casters.back().mesh = mesh;
+        placeCasters(*renderer);
     }
 
     // Models: each renderer draws its node and the nodes below it that no other renderer of the
@@ -284,6 +313,14 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
         const Material& mat = renderer.material;
         const Vec4 tint = colorOf(mat);
         const Vec3 scale = renderer.transform().lossyScale();
+        // At rest the sun sees the renderer's opaque parts as one mesh, not one draw a part.
+        const GpuMesh* restCaster = nullptr;
+        float restRadius = 0;
+        if (renderer.castShadows && !mat.unlit && tint.a >= 0.999f && pose == model.rest)
+            if ((restCaster = meshes.restCaster(use.model, use.node, others))) {
+                restRadius = restCaster->boundingRadius() * maxScale(frame);
+                if (restRadius > kLargeRadius) restCaster = nullptr;
+            }
         std::vector<int> open = use.node >= 0 ? std::vector<int>{use.node} : model.roots;
         while (!open.empty()) {
             const int n = open.back();
@@ -326,10 +363,25 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
                                      (skinned ? 0.5f : 0.0f);
                 item.distance = glm::length(Vec3(item.model[3]) - scene.cameraPosition);
                 const bool seeThrough = item.color.a < 0.999f || (m && m->blend);
-                item.castShadows = renderer.castShadows && !seeThrough && !mat.unlit && radius <= kLargeRadius;
+                item.castShadows = renderer.castShadows && !seeThrough && !mat.unlit && radius <= kLargeRadius &&
+                                   !(skinned && item.distance > detail.figureShadowDistance) && !restCaster;
                 submit(item, radius, seeThrough, radius > kLargeRadius);
             }
         }
+        if (restCaster) {
+            DrawItem whole;
+            whole.mesh = restCaster;
+            whole.model = frame;
+            casters.push_back(whole);
+            casterRadii.push_back(restRadius);
+        }
+        placeCasters(renderer);
+    }
+    if (fixed) {
+        fixed->endFrame();
+        scene.fixedCasters = fixed->casters();
+        scene.fixedVersion = fixed->version();
+        counted.fixedCasters = fixed->members();
     }
     std::sort(scene.opaque.begin(), scene.opaque.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.order < b.order; });

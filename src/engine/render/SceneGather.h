@@ -1,7 +1,8 @@
 #pragma once
 // Reads the current world into a FrameScene: the drawing camera, the sun and every mesh
 // renderer that is enabled in an active object, left out when it lies outside the view or
-// beyond the draw distance.
+// beyond the draw distance or too small to see.
+#include "engine/render/FixedCasters.h"
 #include "engine/render/FrameScene.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/QualityProfile.h"
@@ -15,12 +16,15 @@ namespace hb::engine {
 struct GatherStats {
     int drawn = 0;
     int culled = 0;
+    int fixedCasters = 0;  // renderers whose shadows stand in the fixed layer
 };
 
+// With `fixed`, the shadow casters that stand still are kept there across frames and handed
+// to the drawer as FrameScene::fixedCasters; without it every caster is drawn each frame.
 FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float aspect,
-                       GatherStats* stats = nullptr);
+                       GatherStats* stats = nullptr, FixedCasters* fixed = nullptr);
 // The same, seen through a camera of its own (a mirror's) rather than the drawing camera.
 FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float aspect,
-                       GatherStats* stats, Camera* camera);
+                       GatherStats* stats, FixedCasters* fixed, Camera* camera);
 
 }  // namespace hb::engine
