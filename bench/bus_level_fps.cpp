@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -181,6 +182,14 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, settings)) {
         std::cerr << "usage: bus_level_fps [--seconds 20] [--window 1280x720] [--quality N] [--in-window] [--script FILE] [--breakdown] [--screenshots DIR]\n";
         return 2;
+    }
+    if (!settings.screenshots.empty()) {
+        std::error_code made;
+        std::filesystem::create_directories(settings.screenshots, made);
+        if (made) {
+            std::cerr << "--screenshots " << settings.screenshots << ": cannot make the folder: " << made.message() << "\n";
+            return 2;
+        }
     }
     engine::configureLog(false, "");  // passengers log every step
     std::string opening, timed;
