@@ -13,9 +13,10 @@
 #include "engine/render/Renderer.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
-#include "platform/Quality.h"
 #include "platform/Render.h"
 #include "support/GltfFixture.h"
+#include "support/LitStage.h"
+#include "support/PinLeftHand.h"
 
 using namespace hb;
 using hb::engine::Image;
@@ -36,15 +37,9 @@ bool bluish(Rgb c) { return c.b > c.r + 70 && c.b > c.g + 70; }
 class ModelDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
-        Quality::setLevel(1);
-        cameraObject = &world.create("Main Camera");
-        cameraObject->tag = "MainCamera";
-        camera = &cameraObject->addComponent<Camera>();
+        camera = &test::litStage(world, kWidth, kHeight);
+        cameraObject = &camera->gameObject();
         look({0, 1, -6}, {0, 1, 0});
-        GameObject& sun = world.create("Sun");
-        sun.addComponent<Light>();
-        sun.transform.setEulerAngles({50, 30, 0});
-        world.system<Renderer>().resize(kWidth, kHeight);
     }
 
     void look(Vec3 from, Vec3 at) {
@@ -225,22 +220,6 @@ TEST_F(ModelDrawing, ASkinnedFigureTakesThePoseOfItsAnimatorsState) {
     EXPECT_FALSE(reddish(at(after, bent)));
 }
 
-// Pins a figure's left hand to a point and its elbow toward another in the IK pass.
-class PinLeftHand : public Component {
-public:
-    Vec3 hand{0, 0, 0}, elbow{0, 0, 0};
-    float weight = 0;
-    void onAnimatorIK(int) override {
-        auto* a = getComponent<Animator>();
-        a->setIKPositionWeight(AvatarIKGoal::LeftHand, weight);
-        a->setIKPosition(AvatarIKGoal::LeftHand, hand);
-        a->setIKHintPositionWeight(AvatarIKHint::LeftElbow, weight);
-        a->setIKHintPosition(AvatarIKHint::LeftElbow, elbow);
-    }
-    static void describe(Describer<PinLeftHand>&) {}
-};
-HB_COMPONENT(PinLeftHand);
-
 TEST_F(ModelDrawing, ASkinnedArmIsDrawnReachingForItsIKGoal) {
     // An upright red arm: upper arm, forearm and hand, each a box on its own bone.
     GltfFixture f;
@@ -272,7 +251,7 @@ TEST_F(ModelDrawing, ASkinnedArmIsDrawnReachingForItsIKGoal) {
     auto& figure = draw("Driver", f.write("ik_arm.glb"), "", {-1, 0, 0});
     figure.material.unlit = true;
     auto& animator = figure.gameObject().addComponent<Animator>();
-    auto& pin = figure.gameObject().addComponent<PinLeftHand>();
+    auto& pin = figure.gameObject().addComponent<test::PinLeftHand>();
 
     const Vec3 shoulder{-1, 0, 0}, raised{-1, 1.9f, 0};
     world.frame(0.02f);  // the animators' IK pass records the goals

@@ -13,6 +13,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/Quality.h"
 #include "platform/Render.h"
+#include "support/LitStage.h"
 
 using namespace hb;
 using hb::engine::Image;
@@ -42,15 +43,9 @@ bool greenish(Rgb c) { return c.g > 150 && c.r < 60 && c.b < 60; }
 class RenderScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        Quality::setLevel(1);
-        cameraObject = &world.create("Main Camera");
-        cameraObject->tag = "MainCamera";
-        camera = &cameraObject->addComponent<Camera>();
+        camera = &test::litStage(world, kWidth, kHeight);
+        cameraObject = &camera->gameObject();
         place(*cameraObject, {0, 3, -6}, {0, 0, 0});
-        GameObject& sun = world.create("Sun");
-        sun.addComponent<Light>();
-        sun.transform.setEulerAngles({50, 30, 0});
-        world.system<Renderer>().resize(kWidth, kHeight);
     }
 
     static void place(GameObject& o, Vec3 position, Vec3 lookAt) {
