@@ -22,14 +22,12 @@ using namespace hb;
 using hb::engine::Image;
 using hb::engine::Renderer;
 using hb::test::GltfFixture;
+using hb::test::Rgb;
 
 namespace {
 
 constexpr int kWidth = 160, kHeight = 90;
 
-struct Rgb {
-    int r, g, b;
-};
 bool reddish(Rgb c) { return c.r > c.g + 70 && c.r > c.b + 70; }
 bool greenish(Rgb c) { return c.g > c.r + 70 && c.g > c.b + 70; }
 bool bluish(Rgb c) { return c.b > c.r + 70 && c.b > c.g + 70; }
@@ -59,10 +57,7 @@ protected:
 
     Rgb at(const Image& image, Vec3 point) const {
         const Vec3 v = camera->worldToViewportPoint(point);
-        const int x = std::clamp(static_cast<int>(v.x * kWidth), 0, kWidth - 1);
-        const int y = std::clamp(static_cast<int>((1 - v.y) * kHeight), 0, kHeight - 1);
-        const std::uint8_t* p = image.at(x, y);
-        return {p[0], p[1], p[2]};
+        return test::pixel(image, v.x, v.y);
     }
 
     Image frame() { return world.system<Renderer>().capture(); }

@@ -18,23 +18,12 @@
 using namespace hb;
 using hb::engine::Image;
 using hb::engine::Renderer;
+using hb::test::pixel;
+using hb::test::Rgb;
 
 namespace {
 
 constexpr int kWidth = 160, kHeight = 90;
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb pixel(const Image& image, float u, float v) {
-    // u, v from the bottom-left, as the camera's viewport point.
-    int x = std::clamp(static_cast<int>(u * static_cast<float>(image.width)), 0, image.width - 1);
-    int y = std::clamp(static_cast<int>((1 - v) * static_cast<float>(image.height)), 0,
-                       image.height - 1);
-    const std::uint8_t* p = image.at(x, y);
-    return {p[0], p[1], p[2]};
-}
 
 bool reddish(Rgb c) { return c.r > 150 && c.g < 60 && c.b < 60; }
 bool greenish(Rgb c) { return c.g > 150 && c.r < 60 && c.b < 60; }
