@@ -22,6 +22,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/vehicle/VehicleController.h"
+#include "support/Passenger.h"
 #include "support/TestWorld.h"
 
 using namespace hb;
@@ -112,21 +113,8 @@ GameObject& busStop() {
     // Waiting along the kerb, the farthest about 20 m from the door.
     for (int k = 0; k < kPassengers; ++k) {
         GameObject& man = createObject("Passenger" + std::to_string(k));
-        man.tag = "pick";
         man.transform.setPosition({4.5f + 0.4f * (k % 3), 1.6f, 5 - 1.0f * k});
-        auto& body = man.addComponent<CapsuleCollider>();
-        body.isTrigger = true;
-        body.radius = 0.25f;
-        body.height = 1.8f;
-        auto& rb = man.addComponent<Rigidbody>();
-        rb.isKinematic = true;
-        rb.useGravity = false;
-        auto& walker = man.addComponent<manController>();
-        walker.moveSpeed = 1.5f;
-        walker.mySeatIndex = k;
-        walker.myPickPoint = &stop;
-        walker.myAnim = &man.addComponent<Animator>();
-        stop.myallPassanger.push_back(&walker);
+        test::makePassenger(man, k, stop, 1.5f);
     }
     stop.myPassanger = kPassengers;
     return bus;

@@ -1,7 +1,9 @@
 #pragma once
 // The one home of the small readers of words: a script's words, the colours of scene files and
 // of the ad networks' settings. Each reads the whole word or nothing ("3x" is not a number).
+#include <initializer_list>
 #include <string>
+#include <type_traits>
 
 namespace hb::engine {
 
@@ -23,5 +25,18 @@ bool parseScriptUnit(const std::string& word, float& out);
 bool parseHexChannels(const std::string& hex, int count, int* channels);
 // "#rrggbb" into three channels from 0 to 255.
 bool parseHexColour(const std::string& text, int rgb[3]);
+
+// The one of `values` whose name (by `nameOf`, such as its toString) is `word`; false, with
+// `out` left alone, when none is called so.
+template <class T>
+bool parseNamed(const std::string& word, std::initializer_list<T> values,
+                std::type_identity_t<const char* (*)(T)> nameOf, T& out) {
+    for (T v : values)
+        if (word == nameOf(v)) {
+            out = v;
+            return true;
+        }
+    return false;
+}
 
 }  // namespace hb::engine

@@ -8,6 +8,7 @@
 #include "engine/model/Model.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
+#include "support/PinLeftHand.h"
 
 using namespace hb;
 using engine::applyLimbIK;
@@ -66,22 +67,6 @@ TEST(TwoBone, WithoutAHintTheElbowKeepsItsBend) {
     EXPECT_GT(p.mid.z, 0.05f);
 }
 
-// A figure with one arm, posed by a component in the animator's IK pass.
-class ArmGoals : public Component {
-public:
-    Vec3 hand{0, 0, 0}, elbow{0, 0, 0};
-    float weight = 1;
-    void onAnimatorIK(int) override {
-        auto* a = getComponent<Animator>();
-        a->setIKPositionWeight(AvatarIKGoal::LeftHand, weight);
-        a->setIKPosition(AvatarIKGoal::LeftHand, hand);
-        a->setIKHintPositionWeight(AvatarIKHint::LeftElbow, weight);
-        a->setIKHintPosition(AvatarIKHint::LeftElbow, elbow);
-    }
-    static void describe(Describer<ArmGoals>&) {}
-};
-HB_COMPONENT(ArmGoals);
-
 engine::Model oneArm() {
     engine::Model m;
     auto add = [&](const char* name, int parent, Vec3 t) {
@@ -112,7 +97,8 @@ TEST(LimbIK, PosesTheRigsArmTowardTheRecordedGoalsWhereverTheFigureStands) {
     World world;
     auto& figure = createObject("Driver");
     auto& animator = figure.addComponent<Animator>();
-    auto& goals = figure.addComponent<ArmGoals>();
+    auto& goals = figure.addComponent<test::PinLeftHand>();
+    goals.weight = 1;
     // The figure stands turned and away from the origin; the goals are in the world.
     const Mat4 modelToWorld = glm::translate(Mat4(1), Vec3(5, 0.3f, -2)) * glm::mat4_cast(math::euler(0, 90, 0));
     const engine::Model arm = oneArm();

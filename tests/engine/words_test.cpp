@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Words.h"
+#include "engine/ads/AdSettings.h"
+#include "engine/purchases/PurchaseSimulator.h"
 
 namespace hb::engine {
 namespace {
@@ -57,6 +59,37 @@ TEST(Words, HexColours) {
     EXPECT_TRUE(parseHexChannels("000000FF", 4, rgba));
     EXPECT_EQ(rgba[3], 255);
     EXPECT_FALSE(parseHexChannels("000000F", 4, rgba));
+}
+
+// The ad networks' settings and the store's simulated answers name their values in words: each
+// value reads back from its own name, and a word that names none (a wrong case, a blank) is
+// refused with the value left alone.
+TEST(Words, NamedValuesReadBackFromTheirNames) {
+    using namespace ads;
+    using purchases::PurchaseResult;
+    auto roundTrip = [](auto value, auto parse) {
+        decltype(value) back{};
+        return parse(toString(value), back) && back == value;
+    };
+    for (Network n : {Network::Google, Network::Facebook, Network::Video})
+        EXPECT_TRUE(roundTrip(n, parseNetwork)) << toString(n);
+    for (AdKind k : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded})
+        EXPECT_TRUE(roundTrip(k, parseKind)) << toString(k);
+    for (Outcome o : {Outcome::Finished, Outcome::Skipped, Outcome::Failed})
+        EXPECT_TRUE(roundTrip(o, parseOutcome)) << toString(o);
+    for (PurchaseResult r : {PurchaseResult::Purchased, PurchaseResult::Failed, PurchaseResult::Cancelled}) {
+        PurchaseResult back{};
+        EXPECT_TRUE(purchases::parseResult(purchases::toString(r), back) && back == r) << purchases::toString(r);
+    }
+
+    Network n = Network::Video;
+    for (const char* bad : {"Google", "", "google ", "?"}) {
+        EXPECT_FALSE(parseNetwork(bad, n)) << bad;
+        EXPECT_EQ(n, Network::Video) << bad;
+    }
+    PurchaseResult r = PurchaseResult::Cancelled;
+    EXPECT_FALSE(purchases::parseResult("purchase", r));
+    EXPECT_EQ(r, PurchaseResult::Cancelled);
 }
 
 }  // namespace

@@ -2,28 +2,14 @@
 // asked on the first start only, and the settings chosen then are there on the second.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-#include "support/RunProgram.h"
+#include "support/SaveFolder.h"
 
 namespace {
 
-hb::test::ProgramRun play(const std::string& dir, const std::string& name, const std::string& script) {
-    const std::string path = dir + "/" + name + ".hbs";
-    std::ofstream(path) << script;
-    return hb::test::runCommand("HAULBAY_QUIET=1 XDG_STATE_HOME=" + dir + " " + HAULBAY_BINARY +
-                                " --headless --prefs " + dir + "/prefs.sqlite --script " + path);
-}
-
 TEST(Restart, ConsentIsAskedOnceAndSettingsAreKept) {
-    const std::string dir = ::testing::TempDir() + "/haulbay_restart";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const hb::test::SaveFolder save("haulbay_restart");
 
-    const hb::test::ProgramRun first = play(dir, "first", R"(frames 1
+    const hb::test::ProgramRun first = save.play("first", R"(frames 1
 expect scene consent
 expect active /Canvas/PrivacyPenal true
 click /Canvas/PrivacyPenal/RejectButton
@@ -39,7 +25,7 @@ call SettingPanel.QualityIndex
 )");
     ASSERT_EQ(first.exitCode, 0) << first.output;
 
-    const hb::test::ProgramRun second = play(dir, "second", R"(frames 1
+    const hb::test::ProgramRun second = save.play("second", R"(frames 1
 expect scene consent
 expect active /Canvas/PrivacyPenal false
 expect pref "GDPRPenal" 1
@@ -59,7 +45,6 @@ expect text /Canvas/SettingPanel/MusicDropdownRow/MusicDropdown/Label "On"
 expect field AudioListener.volume 0
 )");
     EXPECT_EQ(second.exitCode, 0) << second.output;
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -2,27 +2,14 @@
 // best stars on the level select button on the next start from the same save.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-#include "support/RunProgram.h"
+#include "support/SaveFolder.h"
 
 namespace {
 
-hb::test::ProgramRun play(const std::string& dir, const std::string& name, const std::string& script) {
-    const std::string path = dir + "/" + name + ".hbs";
-    std::ofstream(path) << script;
-    return hb::test::runCommand("HAULBAY_QUIET=1 XDG_STATE_HOME=" + dir + " " + HAULBAY_BINARY +
-                                " --headless --prefs " + dir + "/prefs.sqlite --script " + path);
-}
-
 TEST(StarsRestart, BestStarsAreOnTheLevelButtonAfterARestart) {
-    const std::string dir = ::testing::TempDir() + "/haulbay_stars_restart";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const hb::test::SaveFolder save("haulbay_stars_restart");
 
-    const hb::test::ProgramRun first = play(dir, "first", R"(set PlayerPositionManager.currentLevel 0
+    const hb::test::ProgramRun first = save.play("first", R"(set PlayerPositionManager.currentLevel 0
 set TruckSwitchManager.SELECTED_TRUCK 0
 scene gameplay
 until active /Canvas/ObjectivePanel/OkButton true 20
@@ -40,7 +27,7 @@ expect pref levelStars1 3
 )");
     ASSERT_EQ(first.exitCode, 0) << first.output;
 
-    const hb::test::ProgramRun second = play(dir, "second", R"(scene levelSelect
+    const hb::test::ProgramRun second = save.play("second", R"(scene levelSelect
 frames 2
 expect pref levelStars1 3
 expect text /Canvas/Levels/Level1/Stars "★★★"
@@ -49,7 +36,6 @@ expect text /Canvas/Levels/Level1/Kind "Truck"
 expect text /Canvas/Levels/Level6/Kind "Bus"
 )");
     EXPECT_EQ(second.exitCode, 0) << second.output;
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

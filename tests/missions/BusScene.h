@@ -15,6 +15,7 @@
 #include "platform/Render.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "support/Passenger.h"
 
 namespace hb::test {
 
@@ -110,22 +111,8 @@ struct BusWorld : MissionWorld {
     // A passenger waiting beside the stop at `at` for seat `seat`.
     manController& passenger(const std::string& name, Vec3 at, int seat, parkManager& pick,
                              parkManager* leave = nullptr) {
-        GameObject& o = object(name, nullptr, at);
-        o.tag = "pick";
-        auto& capsule = o.addComponent<CapsuleCollider>();
-        capsule.isTrigger = true;
-        capsule.radius = 0.25f;
-        capsule.height = 1.8f;
-        auto& rb = o.addComponent<Rigidbody>();
-        rb.isKinematic = true;
-        rb.useGravity = false;
-        auto& man = o.addComponent<manController>();
-        man.moveSpeed = 2;
-        man.myAnim = &o.addComponent<Animator>();
-        man.mySeatIndex = seat;
-        man.myPickPoint = &pick;
+        manController& man = makePassenger(object(name, nullptr, at), seat, pick, 2);
         if (leave) man.myDropPoint = leave;
-        pick.myallPassanger.push_back(&man);
         pick.myPassanger += 1;
         return man;
     }

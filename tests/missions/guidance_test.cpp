@@ -27,6 +27,14 @@ struct ArrowWorld : MissionWorld {
     }
 };
 
+// A row of `count` chevrons ("C0", "C1", ...) under one object, lit by an arrowCortine.
+arrowCortine& chevronRow(int count) {
+    GameObject& row = object("Chevrons");
+    auto& chevrons = row.addComponent<arrowCortine>();
+    for (int i = 0; i < count; ++i) chevrons.sets.push_back(&object("C" + std::to_string(i), &row));
+    return chevrons;
+}
+
 }  // namespace
 
 TEST(GuidanceArrow, StartingNearTheParkingPlaceItHidesInItsFirstWorkingFrame) {
@@ -64,9 +72,7 @@ TEST(GuidanceArrow, WithoutAParkingPlaceItOnlyKeepsItsHeading) {
 
 TEST(Chevrons, LightOneAfterAnotherRoundAndRound) {
     MissionWorld w;
-    GameObject& row = object("Chevrons");
-    auto& chevrons = row.addComponent<arrowCortine>();
-    for (int i = 0; i < 3; ++i) chevrons.sets.push_back(&object("C" + std::to_string(i), &row));
+    auto& chevrons = chevronRow(3);
     chevrons.waitTime = 0.5f;
     auto lit = [&] {
         int on = -1, count = 0;
@@ -84,9 +90,7 @@ TEST(Chevrons, LightOneAfterAnotherRoundAndRound) {
 
 TEST(Chevrons, AnIndexOutsideTheRowIsNamedAndStartsFromTheFirst) {
     MissionWorld w;
-    GameObject& row = object("Chevrons");
-    auto& chevrons = row.addComponent<arrowCortine>();
-    for (int i = 0; i < 2; ++i) chevrons.sets.push_back(&object("C" + std::to_string(i), &row));
+    auto& chevrons = chevronRow(2);
     chevrons.index = 5;
     w.frames(1);
     EXPECT_TRUE(chevrons.sets[0]->activeSelf());

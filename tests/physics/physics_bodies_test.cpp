@@ -7,6 +7,25 @@
 using namespace hb;
 using namespace hb::test;
 
+namespace {
+
+// The two ways a body moves: as physics drives it (dynamic) or only where the game puts it
+// (kinematic).
+struct BodyKind {
+    const char* what;
+    bool kinematic;
+};
+constexpr BodyKind kBodyKinds[] = {{"dynamic", false}, {"kinematic", true}};
+
+// A unit box of that kind, named after it, standing on the ground at the origin.
+GameObject& boxOf(const BodyKind& kind) {
+    GameObject& b = box(kind.what, {0, 0.5f, 0});
+    b.getComponent<Rigidbody>()->isKinematic = kind.kinematic;
+    return b;
+}
+
+}  // namespace
+
 TEST(PhysicsBodies, DroppedBoxComesToRestOnTheGround) {
     engine::World world;
     ground();
@@ -104,13 +123,8 @@ TEST(PhysicsBodies, KinematicBodyIgnoresGravityAndWhatFallsOnIt) {
 TEST(PhysicsBodies, GameMovingAnObjectTeleportsItsBodyAtOnce) {
     engine::World world;
     ground();
-    struct Case {
-        const char* what;
-        bool kinematic;
-    };
-    for (const Case c : {Case{"dynamic", false}, Case{"kinematic", true}}) {
-        GameObject& b = box(c.what, {0, 0.5f, 0});
-        b.getComponent<Rigidbody>()->isKinematic = c.kinematic;
+    for (const BodyKind& c : kBodyKinds) {
+        GameObject& b = boxOf(c);
         runSeconds(world, 0.5f);
         b.transform.setPosition({30, 0.5f, 5});
         b.transform.setRotation(math::euler(0, 90, 0));
@@ -193,13 +207,8 @@ TEST(PhysicsQueries, IgnoredLayerPairsPassThroughEachOther) {
 TEST(PhysicsQueries, RayTestSeesABodyWhereTheGameJustPutIt) {
     engine::World world;
     ground();
-    struct Case {
-        const char* what;
-        bool kinematic;
-    };
-    for (const Case c : {Case{"dynamic", false}, Case{"kinematic", true}}) {
-        GameObject& b = box(c.what, {0, 0.5f, 0});
-        b.getComponent<Rigidbody>()->isKinematic = c.kinematic;
+    for (const BodyKind& c : kBodyKinds) {
+        GameObject& b = boxOf(c);
         runSeconds(world, 0.2f);
         b.transform.setPosition({40, 0.5f, 0});
         RaycastHit hit;

@@ -13,22 +13,21 @@
 #include "engine/render/Renderer.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
-#include "platform/Quality.h"
 #include "platform/Render.h"
 #include "support/GltfFixture.h"
+#include "support/LitStage.h"
+#include "support/PinLeftHand.h"
 
 using namespace hb;
 using hb::engine::Image;
 using hb::engine::Renderer;
 using hb::test::GltfFixture;
+using hb::test::Rgb;
 
 namespace {
 
 constexpr int kWidth = 160, kHeight = 90;
 
-struct Rgb {
-    int r, g, b;
-};
 bool reddish(Rgb c) { return c.r > c.g + 70 && c.r > c.b + 70; }
 bool greenish(Rgb c) { return c.g > c.r + 70 && c.g > c.b + 70; }
 bool bluish(Rgb c) { return c.b > c.r + 70 && c.b > c.g + 70; }
@@ -36,15 +35,9 @@ bool bluish(Rgb c) { return c.b > c.r + 70 && c.b > c.g + 70; }
 class ModelDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
-        Quality::setLevel(1);
-        cameraObject = &world.create("Main Camera");
-        cameraObject->tag = "MainCamera";
-        camera = &cameraObject->addComponent<Camera>();
+        camera = &test::litStage(world, kWidth, kHeight);
+        cameraObject = &camera->gameObject();
         look({0, 1, -6}, {0, 1, 0});
-        GameObject& sun = world.create("Sun");
-        sun.addComponent<Light>();
-        sun.transform.setEulerAngles({50, 30, 0});
-        world.system<Renderer>().resize(kWidth, kHeight);
     }
 
     void look(Vec3 from, Vec3 at) {
@@ -64,10 +57,7 @@ protected:
 
     Rgb at(const Image& image, Vec3 point) const {
         const Vec3 v = camera->worldToViewportPoint(point);
-        const int x = std::clamp(static_cast<int>(v.x * kWidth), 0, kWidth - 1);
-        const int y = std::clamp(static_cast<int>((1 - v.y) * kHeight), 0, kHeight - 1);
-        const std::uint8_t* p = image.at(x, y);
-        return {p[0], p[1], p[2]};
+        return test::pixel(image, v.x, v.y);
     }
 
     Image frame() { return world.system<Renderer>().capture(); }
@@ -256,22 +246,6 @@ TEST_F(ModelDrawing, ASkinnedFigureTakesThePoseOfItsAnimatorsState) {
     EXPECT_FALSE(reddish(at(after, bent)));
 }
 
-// Pins a figure's left hand to a point and its elbow toward another in the IK pass.
-class PinLeftHand : public Component {
-public:
-    Vec3 hand{0, 0, 0}, elbow{0, 0, 0};
-    float weight = 0;
-    void onAnimatorIK(int) override {
-        auto* a = getComponent<Animator>();
-        a->setIKPositionWeight(AvatarIKGoal::LeftHand, weight);
-        a->setIKPosition(AvatarIKGoal::LeftHand, hand);
-        a->setIKHintPositionWeight(AvatarIKHint::LeftElbow, weight);
-        a->setIKHintPosition(AvatarIKHint::LeftElbow, elbow);
-    }
-    static void describe(Describer<PinLeftHand>&) {}
-};
-HB_COMPONENT(PinLeftHand);
-
 TEST_F(ModelDrawing, ASkinnedArmIsDrawnReachingForItsIKGoal) {
     // An upright red arm: upper arm, forearm and hand, each a box on its own bone.
     GltfFixture f;
@@ -303,7 +277,7 @@ TEST_F(ModelDrawing, ASkinnedArmIsDrawnReachingForItsIKGoal) {
     auto& figure = draw("Driver", f.write("ik_arm.glb"), "", {-1, 0, 0});
     figure.material.unlit = true;
     auto& animator = figure.gameObject().addComponent<Animator>();
-    auto& pin = figure.gameObject().addComponent<PinLeftHand>();
+    auto& pin = figure.gameObject().addComponent<test::PinLeftHand>();
 
     const Vec3 shoulder{-1, 0, 0}, raised{-1, 1.9f, 0};
     world.frame(0.02f);  // the animators' IK pass records the goals

@@ -13,27 +13,17 @@
 #include "platform/ParticleSystem.h"
 #include "platform/Quality.h"
 #include "platform/Render.h"
+#include "support/LitStage.h"
 
 using namespace hb;
 using hb::engine::Image;
 using hb::engine::Renderer;
+using hb::test::pixel;
+using hb::test::Rgb;
 
 namespace {
 
 constexpr int kWidth = 160, kHeight = 90;
-
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb pixel(const Image& image, float u, float v) {
-    // u, v from the bottom-left, as the camera's viewport point.
-    int x = std::clamp(static_cast<int>(u * static_cast<float>(image.width)), 0, image.width - 1);
-    int y = std::clamp(static_cast<int>((1 - v) * static_cast<float>(image.height)), 0,
-                       image.height - 1);
-    const std::uint8_t* p = image.at(x, y);
-    return {p[0], p[1], p[2]};
-}
 
 bool reddish(Rgb c) { return c.r > 150 && c.g < 60 && c.b < 60; }
 bool greenish(Rgb c) { return c.g > 150 && c.r < 60 && c.b < 60; }
@@ -42,15 +32,9 @@ bool greenish(Rgb c) { return c.g > 150 && c.r < 60 && c.b < 60; }
 class RenderScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        Quality::setLevel(1);
-        cameraObject = &world.create("Main Camera");
-        cameraObject->tag = "MainCamera";
-        camera = &cameraObject->addComponent<Camera>();
+        camera = &test::litStage(world, kWidth, kHeight);
+        cameraObject = &camera->gameObject();
         place(*cameraObject, {0, 3, -6}, {0, 0, 0});
-        GameObject& sun = world.create("Sun");
-        sun.addComponent<Light>();
-        sun.transform.setEulerAngles({50, 30, 0});
-        world.system<Renderer>().resize(kWidth, kHeight);
     }
 
     static void place(GameObject& o, Vec3 position, Vec3 lookAt) {

@@ -20,6 +20,7 @@
 #include "platform/Time.h"
 #include "platform/vehicle/VehicleController.h"
 #include "level/RunReport.h"
+#include "support/EditedAssets.h"
 
 using namespace hb;
 
@@ -81,23 +82,14 @@ struct BadLevel {
 class RefusedLevel : public ::testing::TestWithParam<BadLevel> {};
 
 TEST_P(RefusedLevel, IsNamedAndNothingIsWritten) {
-    namespace fs = std::filesystem;
     const BadLevel& c = GetParam();
-    const fs::path dir = fs::path(::testing::TempDir()) / ("levelgen_" + std::string(c.name));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "levels");
-    for (const auto& e : fs::directory_iterator(kAssets + "/levels")) fs::copy(e.path(), dir / "levels");
-    const std::string edit = "python3 -c \"import json; p='" + (dir / "levels/level06.json").string() +
-                             "'; d=json.load(open(p)); " + c.edit + "; json.dump(d, open(p, 'w'))\"";
-    ASSERT_EQ(std::system(edit.c_str()), 0);
-    const std::string out = (dir / "out.txt").string();
-    const std::string cmd = "python3 " + kSource + "/tools/levelgen/build.py --assets " + dir.string() + " 2>" + out;
-    EXPECT_NE(std::system(cmd.c_str()), 0);
-    std::ifstream in(out);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("level06.json"), std::string::npos) << text;
-    EXPECT_NE(text.find(c.message), std::string::npos) << text;
-    EXPECT_FALSE(fs::exists(dir / "scenes/gameplay.json"));
+    const test::EditedAssets copy("levelgen_" + std::string(c.name), kAssets, "levels");
+    ASSERT_TRUE(copy.edit("levels/level06.json", c.edit));
+    const auto run = copy.generate("python3 " + kSource + "/tools/levelgen/build.py");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.errors.find("level06.json"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(copy.dir / "scenes/gameplay.json"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

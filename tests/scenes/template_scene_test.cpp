@@ -15,6 +15,7 @@
 #include "missions/EnemyCounter.h"
 #include "missions/EnemySoldier.h"
 #include "platform/GameObject.h"
+#include "support/EditedAssets.h"
 
 using namespace hb;
 
@@ -38,22 +39,14 @@ struct BadLevel {
 class RefusedTemplateLevel : public ::testing::TestWithParam<BadLevel> {};
 
 TEST_P(RefusedTemplateLevel, IsNamedAndNothingIsWritten) {
-    namespace fs = std::filesystem;
     const BadLevel& c = GetParam();
-    const fs::path dir = fs::path(::testing::TempDir()) / ("templategen_" + std::string(c.name));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "template");
-    for (const auto& e : fs::directory_iterator(kAssets + "/template")) fs::copy(e.path(), dir / "template");
-    const std::string edit = "python3 -c \"import json; p='" + (dir / "template/levels.json").string() +
-                             "'; j=json.load(open(p)); d=j['levels']; " + c.edit + "; json.dump(j, open(p, 'w'))\"";
-    ASSERT_EQ(std::system(edit.c_str()), 0);
-    const std::string out = (dir / "out.txt").string();
-    EXPECT_NE(std::system((kTool + " --assets " + dir.string() + " 2>" + out).c_str()), 0);
-    std::ifstream in(out);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("levels.json"), std::string::npos) << text;
-    EXPECT_NE(text.find(c.message), std::string::npos) << text;
-    EXPECT_FALSE(fs::exists(dir / "scenes/templateLevel.json"));
+    const test::EditedAssets copy("templategen_" + std::string(c.name), kAssets, "template");
+    ASSERT_TRUE(copy.edit("template/levels.json", c.edit, "['levels']"));
+    const auto run = copy.generate(kTool);
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.errors.find("levels.json"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(copy.dir / "scenes/templateLevel.json"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -93,6 +93,16 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) world.frame(1.0f / 60.0f);
     }
+    // An On/Off list as the settings screen has them, its choice shown on a caption (the Text
+    // on the same object).
+    static Dropdown& onOffList(const char* name) {
+        auto& object = createObject(name);
+        auto& caption = object.addComponent<Text>();
+        auto& list = object.addComponent<Dropdown>();
+        list.options = {"On", "Off"};
+        list.captionText = Ref<Text>(&caption);
+        return list;
+    }
 };
 
 TEST_F(Widgets, UsableButtonRunsItsBindingsOncePerPress) {
@@ -106,11 +116,8 @@ TEST_F(Widgets, UsableButtonRunsItsBindingsOncePerPress) {
 
 // The settings screen's wiring: the change handler stores the index and sets the list again.
 TEST_F(Widgets, DropdownSetFromItsOwnHandlerDoesNotFeedBack) {
-    auto& object = createObject("Sound");
-    auto& caption = object.addComponent<Text>();
-    auto& list = object.addComponent<Dropdown>();
-    list.options = {"On", "Off"};
-    list.captionText = Ref<Text>(&caption);
+    auto& list = onOffList("Sound");
+    auto& caption = *list.getComponent<Text>();
     std::vector<int> seen;
     list.onValueChanged.addListener([&](const OpArg& v) {
         seen.push_back(std::get<int>(v));
@@ -165,11 +172,8 @@ TEST_F(Widgets, DropdownPickOutsideTheOptionsIsReported) {
 }
 
 TEST_F(Widgets, CaptionFollowsAValueWrittenByCode) {
-    auto& object = createObject("Music");
-    auto& caption = object.addComponent<Text>();
-    auto& list = object.addComponent<Dropdown>();
-    list.options = {"On", "Off"};
-    list.captionText = Ref<Text>(&caption);
+    auto& list = onOffList("Music");
+    auto& caption = *list.getComponent<Text>();
     frames(1);
     EXPECT_EQ(caption.text, "On");
     list.value = 1;

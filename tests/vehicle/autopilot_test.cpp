@@ -31,6 +31,16 @@ Trip driveTo(engine::World& world, TruckParts& t, Vec3 target, bool reverse) {
     return trip;
 }
 
+// A truck with a trailer hitched, settled on open ground at the origin facing +z.
+struct TrailerRig {
+    engine::World world;
+    PlayerInput input;
+    GameObject& land = ground(2000);
+    TruckParts truck = test::truck("Truck");
+    TrailerParts trailer = test::trailer(truck);
+    TrailerRig() { runSeconds(world, 1); }
+};
+
 }  // namespace
 
 TEST(Autopilot, DrivesToAPointAndBacksUpToAnother) {
@@ -77,20 +87,15 @@ TEST(Autopilot, BacksATrailerWithoutJackknifing) {
         Vec3 target;  // from a truck at the origin facing +z
     };
     for (const Case c : {Case{{0, 0, -15}}, Case{{1, 0, -15}}, Case{{-1, 0, -15}}}) {
-        engine::World world;
-        PlayerInput input;
-        ground(2000);
-        TruckParts t = truck("Truck");
-        TrailerParts trailer = test::trailer(t);
-        runSeconds(world, 1);
+        TrailerRig rig;
         float widest = 0;
-        engine::Autopilot pilot(*t.controller, true);
+        engine::Autopilot pilot(*rig.truck.controller, true);
         bool arrived = false;
         for (int frame = 0; frame < 60 * 60 && !arrived; ++frame) {
             arrived = pilot.drive(c.target);
-            world.frame(kFrame);
-            const float hitch = math::deltaAngle(trailer.root->transform.eulerAngles().y,
-                                                 t.root->transform.eulerAngles().y);
+            rig.world.frame(kFrame);
+            const float hitch = math::deltaAngle(rig.trailer.root->transform.eulerAngles().y,
+                                                 rig.truck.root->transform.eulerAngles().y);
             widest = std::max(widest, std::abs(hitch));
         }
         pilot.release();
@@ -104,18 +109,13 @@ TEST(Autopilot, BacksATrailerWithoutJackknifing) {
 // angle with the truck about a metre to the side).
 TEST(Autopilot, BacksATrailerLongWaysOntoItsTargetLinedUp) {
     for (const float side : {0.0f, 1.0f, -2.0f, 3.0f, -4.0f}) {
-        engine::World world;
-        PlayerInput input;
-        ground(2000);
-        TruckParts t = truck("Truck");
-        TrailerParts trailer = test::trailer(t);
-        runSeconds(world, 1);
+        TrailerRig rig;
         const Vec3 target{side, 0, -40};
-        const Trip trip = driveTo(world, t, target, true);
+        const Trip trip = driveTo(rig.world, rig.truck, target, true);
         EXPECT_TRUE(trip.arrived) << side;
         EXPECT_LE(trip.missedBy, engine::Autopilot::kArriveDistance) << side;
-        const float truckYaw = t.root->transform.eulerAngles().y;
-        EXPECT_LT(std::abs(math::deltaAngle(trailer.root->transform.eulerAngles().y, truckYaw)), 2) << side;
+        const float truckYaw = rig.truck.root->transform.eulerAngles().y;
+        EXPECT_LT(std::abs(math::deltaAngle(rig.trailer.root->transform.eulerAngles().y, truckYaw)), 2) << side;
         // Along the line from the start to the target.
         const float lineYaw = std::atan2(-side, 40.0f) * math::kRad2Deg;
         EXPECT_LT(std::abs(math::deltaAngle(lineYaw, truckYaw)), 2.5f) << side;

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/Words.h"
 #include "platform/Log.h"
 
 namespace hb::engine::ads {
@@ -41,30 +42,15 @@ const char* toString(Outcome o) {
 }
 
 bool parseNetwork(const std::string& t, Network& out) {
-    for (Network n : {Network::Google, Network::Facebook, Network::Video})
-        if (t == toString(n)) {
-            out = n;
-            return true;
-        }
-    return false;
+    return parseNamed(t, {Network::Google, Network::Facebook, Network::Video}, toString, out);
 }
 
 bool parseKind(const std::string& t, AdKind& out) {
-    for (AdKind k : {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded})
-        if (t == toString(k)) {
-            out = k;
-            return true;
-        }
-    return false;
+    return parseNamed(t, {AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded}, toString, out);
 }
 
 bool parseOutcome(const std::string& t, Outcome& out) {
-    for (Outcome o : {Outcome::Finished, Outcome::Skipped, Outcome::Failed})
-        if (t == toString(o)) {
-            out = o;
-            return true;
-        }
-    return false;
+    return parseNamed(t, {Outcome::Finished, Outcome::Skipped, Outcome::Failed}, toString, out);
 }
 
 namespace {

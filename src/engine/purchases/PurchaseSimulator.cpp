@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/Words.h"
 #include "platform/Log.h"
 
 namespace hb::engine::purchases {
@@ -25,12 +26,8 @@ const char* toString(PurchaseResult r) {
 }
 
 bool parseResult(const std::string& text, PurchaseResult& out) {
-    for (PurchaseResult r : {PurchaseResult::Purchased, PurchaseResult::Failed, PurchaseResult::Cancelled})
-        if (text == toString(r)) {
-            out = r;
-            return true;
-        }
-    return false;
+    return parseNamed(text, {PurchaseResult::Purchased, PurchaseResult::Failed, PurchaseResult::Cancelled}, toString,
+                      out);
 }
 
 namespace {

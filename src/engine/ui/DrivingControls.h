@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 
+#include "engine/ui/PointerHolds.h"
 #include "platform/ui/Rect.h"
 #include "engine/ui/TextDrawing.h"
 
@@ -41,7 +42,7 @@ public:
     // Lets go of what pointers no longer down hold (focus lost: pointers vanish unreleased).
     template <class StillDown>
     void releaseUnless(StillDown stillDown) {
-        for (auto it = holds_.begin(); it != holds_.end();) it = stillDown(it->first) ? std::next(it) : holds_.erase(it);
+        releaseHoldsUnless(holds_, stillDown);
     }
     // Once a frame after the pointers: writes what is held into MobileControls and lets the
     // wheel turn back when no one holds it.

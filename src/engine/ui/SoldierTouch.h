@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <map>
 
+#include "engine/ui/PointerHolds.h"
+
 struct ImDrawList;
 
 namespace hb::engine::ui {
@@ -21,7 +23,7 @@ public:
     void release(std::int64_t id);
     template <class StillDown>
     void releaseUnless(StillDown stillDown) {
-        for (auto it = holds_.begin(); it != holds_.end();) it = stillDown(it->first) ? std::next(it) : holds_.erase(it);
+        releaseHoldsUnless(holds_, stillDown);
     }
     // Once a frame after the pointers: writes the stick into TouchStick.
     void update();

@@ -1,18 +1,10 @@
 #include "platform/ui/Scrollbar.h"
 
-#include <algorithm>
+#include "platform/ui/UnitValue.h"
 
 namespace hb {
 
-void Scrollbar::setValue(float v) {
-    v = std::clamp(v, 0.0f, 1.0f);
-    if (v == value) return;
-    value = v;
-    if (notifying_) return;
-    notifying_ = true;
-    onValueChanged.invoke(OpArg(value));
-    notifying_ = false;
-}
+void Scrollbar::setValue(float v) { moveUnitValue(value, v, onValueChanged, notifying_); }
 
 void Scrollbar::slide(float v) {
     if (isUsable()) setValue(v);
@@ -20,8 +12,8 @@ void Scrollbar::slide(float v) {
 
 // Buttons add and subtract steps freely; the handle stops at the ends of the track.
 void Scrollbar::lateUpdate() {
-    value = std::clamp(value, 0.0f, 1.0f);
-    size = std::clamp(size, 0.0f, 1.0f);
+    value = unitValue(value);
+    size = unitValue(size);
 }
 
 void Scrollbar::describe(Describer<Scrollbar>& d) {

@@ -1,32 +1,19 @@
 #include "platform/ui/Slider.h"
 
-#include <algorithm>
+#include "platform/ui/UnitValue.h"
 
 namespace hb {
 
-namespace {
-float unit(float v) { return std::clamp(v, 0.0f, 1.0f); }
-}  // namespace
+void Slider::setValue(float v) { moveUnitValue(value, v, onValueChanged, notifying_); }
 
-void Slider::setValue(float v) {
-    v = unit(v);
-    if (v == value) return;
-    value = v;
-    // A listener that sets the slider again moves it but does not start another round.
-    if (notifying_) return;
-    notifying_ = true;
-    onValueChanged.invoke(OpArg(value));
-    notifying_ = false;
-}
-
-void Slider::setValueWithoutNotify(float v) { value = unit(v); }
+void Slider::setValueWithoutNotify(float v) { value = unitValue(v); }
 
 void Slider::slide(float v) {
     if (isUsable()) setValue(v);
 }
 
 // The game may write anything into `value`; the bar never shows more than full or less than empty.
-void Slider::lateUpdate() { value = unit(value); }
+void Slider::lateUpdate() { value = unitValue(value); }
 
 void Slider::describe(Describer<Slider>& d) {
     d.base<Selectable>();
