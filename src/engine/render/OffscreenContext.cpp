@@ -7,6 +7,8 @@ namespace hb::engine {
 
 namespace {
 
+bool gOpened = false;
+
 EGLDisplay openDisplay() {
     if (epoxy_has_egl_extension(EGL_NO_DISPLAY, "EGL_MESA_platform_surfaceless")) {
         EGLDisplay d = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY,
@@ -29,7 +31,10 @@ OffscreenContext::~OffscreenContext() {
     // The display stays initialised: EGL shares it per process and a later renderer reuses it.
 }
 
+bool OffscreenContext::openedInThisProcess() { return gOpened; }
+
 bool OffscreenContext::create(std::string& error) {
+    gOpened = true;
     EGLDisplay d = openDisplay();
     if (d == EGL_NO_DISPLAY) {
         error = "no EGL display for off-screen drawing";

@@ -16,6 +16,8 @@ public:
     bool create(std::string& error);
     void makeCurrent();
     bool valid() const { return context_ != nullptr; }
+    // Whether this process has opened an off-screen context (the test build's exit needs to know).
+    static bool openedInThisProcess();
 
 private:
     void* display_ = nullptr;
