@@ -39,9 +39,14 @@ public:
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
 
+    // How the texture reads beyond its edges: tiled (surfaces), or the edge's own colour (a
+    // picture drawn once, whose far edge must not bleed in).
+    enum class Edges { Repeat, Clamp };
+
     // Rows of RGBA bytes, the first row at texture coordinate v = 0; builds the mipmaps.
-    void upload(int width, int height, const std::uint8_t* rgba);
+    void upload(int width, int height, const std::uint8_t* rgba, Edges edges = Edges::Repeat);
     void bind(int unit) const;
+    unsigned id() const { return id_; }
 
 private:
     unsigned id_ = 0;

@@ -3,7 +3,10 @@
 // folder, read once and kept as a GL texture until the GL context goes. A sprite without a
 // picture file is noted once (the widget then draws the shape its name suggests).
 #include <map>
+#include <memory>
 #include <string>
+
+#include "engine/render/GpuMesh.h"
 
 namespace hb::engine::ui {
 
@@ -26,7 +29,7 @@ public:
     void releaseGl();
 
 private:
-    std::map<std::string, unsigned> textures_;  // 0 where the sprite has no picture
+    std::map<std::string, std::unique_ptr<GpuTexture>> textures_;  // null where the sprite has no picture
 };
 
 }  // namespace hb::engine::ui
