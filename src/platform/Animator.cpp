@@ -4,8 +4,11 @@
 
 #include "engine/World.h"
 #include "engine/anim/AnimatorSystem.h"
+#include "engine/anim/Gait.h"
+#include "engine/model/Model.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Render.h"
 
 namespace hb {
 
@@ -21,6 +24,19 @@ bool kindFromWord(const std::string& word, int& kind) {
 const char* kindWord(int kind) {
     static const char* words[] = {"bool", "int", "float", "trigger"};
     return words[kind];
+}
+
+// A faster step between two passes is the object put somewhere else, not walking.
+constexpr float kFastestStep = 15.0f;
+// Seconds over which the ground speed follows the object, smoothing out uneven steps.
+constexpr float kSpeedSmoothing = 0.1f;
+// Seconds a full fade between walking and the idle pose takes.
+constexpr float kIdleFade = 0.25f;
+
+// How far a figure going at `speed` shows its idle clip instead of its walk.
+float idleShare(float speed) {
+    const float x = std::clamp((speed - Animator::kIdleBelow) / (Animator::kWalkFrom - Animator::kIdleBelow), 0.0f, 1.0f);
+    return 1 - x * x * (3 - 2 * x);
 }
 
 }  // namespace
@@ -202,9 +218,60 @@ void Animator::take(const AnimatorTransition& t) {
     play(t.to);
 }
 
+std::string Animator::idleClip() const {
+    const AnimatorState* s = state("idle");
+    return s && !s->clip.empty() ? s->clip : "idle";
+}
+
+void Animator::trackGround(float dt) {
+    const Vec3 at = transform().position();
+    if (placed_ && dt > 0) {
+        Vec3 step = at - lastPlace_;
+        step.y = 0;
+        const float now = glm::length(step) / dt;
+        if (now <= kFastestStep) groundSpeed_ += (now - groundSpeed_) * (1 - std::exp(-dt / kSpeedSmoothing));
+    }
+    lastPlace_ = at;
+    placed_ = true;
+}
+
+// The rate of the current state's clip, and the fade to idle, from the ground speed.
+void Animator::keepPace(float dt) {
+    if (!strideLooked_ || strideOf_ != current_) {
+        const bool wasWalking = stride_ > 0;
+        strideLooked_ = true;
+        strideOf_ = current_;
+        stride_ = pace_ = 0;
+        const AnimatorState* s = state(current_);
+        if (currentLoops() && !(s && !s->leadIn.empty())) {
+            const std::string clip = s && !s->clip.empty() ? s->clip : current_;
+            const std::string& root = engine::World::current().assetRoot();
+            for (MeshRenderer* r : gameObject().getComponentsInChildren<MeshRenderer>()) {
+                if (r->model.empty()) continue;
+                const engine::Gait g = engine::gaitOf(engine::modelFile(root, r->model), clip);
+                if (g.stride <= 0) continue;
+                stride_ = g.stride;
+                pace_ = g.pace();
+                break;
+            }
+        }
+        // A figure that sets off starts from the pose its speed calls for, not from mid-stride.
+        if (stride_ > 0 && !wasWalking) idleWeight_ = idleShare(groundSpeed_);
+    }
+    const bool walking = matchStride && stride_ > 0 && pace_ > 0;
+    clipRate_ = walking ? std::min(groundSpeed_ / pace_, kMaxClipRate) : 1.0f;
+    const float target = walking ? idleShare(groundSpeed_) : 0.0f;
+    const float fade = kIdleFade > 0 ? dt / kIdleFade : 1.0f;
+    idleWeight_ = target > idleWeight_ ? std::min(target, idleWeight_ + fade) : std::max(target, idleWeight_ - fade);
+    if (!walking) idleWeight_ = 0;
+    idleTime_ = idleWeight_ > 0 ? idleTime_ + dt * speed : 0.0f;
+}
+
 void Animator::advance(float dt) {
     build();
-    stateTime_ += dt * speed;
+    trackGround(dt);
+    keepPace(dt);
+    stateTime_ += dt * speed * clipRate_;
     if (const AnimatorState* s = state(current_); s && s->length > 0 && !s->loop)
         stateTime_ = std::min(stateTime_, s->length);
     for (const auto& t : anyStateTransitions)
@@ -260,6 +327,7 @@ void Animator::describe(Describer<Animator>& d) {
     d.field("defaultState", &Animator::defaultState);
     d.field("speed", &Animator::speed);
     d.field("ikPass", &Animator::ikPass);
+    d.field("matchStride", &Animator::matchStride);
     d.op("play", &Animator::play);
     d.op("setTrigger", &Animator::setTrigger);
     d.op("resetTrigger", &Animator::resetTrigger);

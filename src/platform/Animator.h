@@ -45,6 +45,18 @@ public:
     float speed = 1;
     // Whether the IK pass runs onAnimatorIK.
     bool ikPass = true;
+    // Whether a figure's walk and run clips keep pace with its object over the ground: such a
+    // clip (one whose feet carry the figure forward, measured from its model's foot bones)
+    // plays at the object's ground speed over the clip's own pace, up to kMaxClipRate times,
+    // and the figure fades to its idle clip when it barely moves (standing, turning on the
+    // spot). The state stays the one the game set. Off, every clip plays at `speed`.
+    bool matchStride = true;
+
+    // Below this ground speed (metres a second) a walking figure shows its idle clip; from
+    // kWalkFrom on its walk or run alone, and between the two a mix.
+    static constexpr float kIdleBelow = 0.1f;
+    static constexpr float kWalkFrom = 0.35f;
+    static constexpr float kMaxClipRate = 3.0f;
 
     Animator();
 
@@ -72,6 +84,19 @@ public:
     bool currentLoops() const;
     // The current state as declared, or nullptr when it is not.
     const AnimatorState* currentDeclared() const { return state(current_); }
+
+    // ---- the gait (see matchStride) ----
+    // Metres a second the object has lately moved over the ground (across, not up or down).
+    float groundSpeed() const { return groundSpeed_; }
+    // Metres the current state's clip carries the figure in one cycle (0 when it is no walk),
+    // and the rate it plays at against its own (1 when it is no walk).
+    float stride() const { return stride_; }
+    float clipRate() const { return clipRate_; }
+    // How far the drawn figure has faded from its walk to its idle clip (0 to 1), that clip's
+    // name and the seconds it has played.
+    float idleWeight() const { return idleWeight_; }
+    std::string idleClip() const;
+    float idleTime() const { return idleTime_; }
 
     // ---- inverse kinematics (only inside onAnimatorIK) ----
     void setIKPosition(AvatarIKGoal goal, Vec3 position);
@@ -112,12 +137,24 @@ private:
     void take(const AnimatorTransition& t);
     bool inIK(const char* what);
     void reportOnce(const std::string& line);
+    void trackGround(float dt);
+    void keepPace(float dt);
 
     mutable std::size_t builtParameters_ = 0;
     mutable bool checked_ = false;
     mutable std::map<std::string, Value> values_;
     mutable std::string current_;
     float stateTime_ = 0;
+    // The gait: where the object stood at the last pass, its speed since, and the stride of
+    // the clip of the state `strideOf_` (looked up again when the state changes).
+    Vec3 lastPlace_{0, 0, 0};
+    bool placed_ = false;
+    float groundSpeed_ = 0;
+    std::string strideOf_;
+    bool strideLooked_ = false;
+    float stride_ = 0, pace_ = 0;
+    float clipRate_ = 1;
+    float idleWeight_ = 0, idleTime_ = 0;
     bool inIKPass_ = false;
     IKGoal goals_[4];
     IKHint hints_[4];

@@ -6,6 +6,7 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/quaternion.hpp>
 
+#include "engine/anim/Gait.h"
 #include "engine/model/Model.h"
 #include "platform/Animator.h"
 
@@ -100,6 +101,9 @@ TwoBonePose solveTwoBone(const Vec3& root, const Vec3& mid, const Vec3& end, con
 
 bool applyLimbIK(const Model& model, std::vector<Mat4>& pose, const Mat4& modelToWorld, const Animator& animator) {
     if (pose.size() != model.nodes.size()) return false;
+    // A walker that barely moves fades to its idle pose first: hands and feet are pinned on
+    // the pose that is drawn.
+    blendTowardIdle(model, pose, animator);
     const Mat4 toModel = glm::inverse(modelToWorld);
     const Quat toModelTurn = rotationOf(toModel);
     bool moved = false;

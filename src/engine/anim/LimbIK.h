@@ -28,7 +28,8 @@ TwoBonePose solveTwoBone(const Vec3& root, const Vec3& mid, const Vec3& end, con
                          const Vec3& hint, float hintWeight);
 
 // Poses `pose` (the model's node matrices in model space, as Model::globalPose gives them)
-// toward the hand and foot goals the animator's last IK pass set, for every limb the model has
+// first toward the idle clip as far as the animator's gait fades it (see Gait.h), then toward
+// the hand and foot goals the animator's last IK pass set, for every limb the model has
 // bones for ("UpperArm.L", "LowerArm.L", "Hand.L", … "Thigh.R", "Shin.R", "Foot.R").
 // `modelToWorld` places the model in the world, where the goals are. Nodes below a moved bone
 // move with it. Returns whether any limb was moved.
