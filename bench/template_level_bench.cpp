@@ -92,7 +92,7 @@ void BM_TemplateLevelFight(benchmark::State& state) {
     }
     state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(frames) * kFrame, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_TemplateLevelFight)->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TemplateLevelFight)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
