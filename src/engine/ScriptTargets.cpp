@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+
 #include "engine/World.h"
 
 namespace hb::engine {
@@ -78,11 +80,27 @@ Component* firstComponentOf(const TypeInfo& type, bool activeOnly) {
     return activeOnly ? nullptr : fallback;
 }
 
+namespace {
+// Whether `path` is the object's path() ("Canvas/PausePanel"), matched name by name from the
+// object up, so a look-up made every frame (an `until` waiting on a panel) builds no strings.
+bool hasPath(const GameObject& object, std::string_view path) {
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        const std::string& name = o->name;
+        if (path.size() < name.size() || path.substr(path.size() - name.size()) != name) return false;
+        path.remove_suffix(name.size());
+        if (!o->parent()) return path.empty();
+        if (path.empty() || path.back() != '/') return false;
+        path.remove_suffix(1);
+    }
+    return false;
+}
+}  // namespace
+
 GameObject* objectByPath(const std::string& path) {
-    std::string p = path;
-    if (!p.empty() && p[0] == '/') p.erase(0, 1);
+    std::string_view p = path;
+    if (!p.empty() && p[0] == '/') p.remove_prefix(1);
     for (GameObject* o : World::current().objects())
-        if (o->path() == p) return o;
+        if (hasPath(*o, p)) return o;
     return nullptr;
 }
 

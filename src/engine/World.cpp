@@ -115,13 +115,37 @@ void World::systemsMade() {
 
 // ---- the frame ----------------------------------------------------------------------------
 
+World::PassList& World::passList(PassList& pass, bool (*keep)(const Component&)) {
+    if (pass.erasures != erasures_) {
+        pass.list.clear();
+        pass.seen = 0;
+        pass.erasures = erasures_;
+        pass.prune = false;
+    } else if (pass.prune) {
+        std::erase_if(pass.list, [keep](const Component* c) { return !keep(*c); });
+        pass.prune = false;
+    }
+    for (; pass.seen < components_.size(); ++pass.seen)
+        if (keep(*components_[pass.seen])) pass.list.push_back(components_[pass.seen]);
+    return pass;
+}
+
 void World::runStarts() {
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
+    PassList& pass = passList(startPass_, [](const Component& c) { return !c.state().started && !c.state().destroyed; });
+    // Those added by a start hook wait for the next pass; should a hook make the world drop
+    // components (and so free them), the pass ends there.
+    const std::size_t n = pass.list.size();
+    const std::uint64_t erasures = erasures_;
+    for (std::size_t i = 0; i < n && erasures_ == erasures; ++i) {
+        Component* c = pass.list[i];
         auto& st = c->state();
-        if (st.started || !st.awoken || st.destroyed || !c->isActiveAndEnabled()) continue;
+        if (st.started || st.destroyed) {
+            pass.prune = true;
+            continue;
+        }
+        if (!st.awoken || !c->isActiveAndEnabled()) continue;
         st.started = true;
+        pass.prune = true;
         guard(*c, "start", [&] { c->start(); });
     }
 }
@@ -145,10 +169,23 @@ static_assert(std::size(kHookCalls) == static_cast<std::size_t>(World::Hook::OnG
 
 void World::runHook(Hook hook) {
     const HookCall& h = kHookCalls[static_cast<int>(hook)];
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->state().runs(h.plainFlag) && c->isActiveAndEnabled()) guard(*c, h.name, [&] { (c->*h.call)(); });
+    static constexpr bool (*kKeep[])(const Component&) = {
+        [](const Component& c) { return !(c.state().plainHooks & Component::State::kPlainFixedUpdate); },
+        [](const Component& c) { return !(c.state().plainHooks & Component::State::kPlainUpdate); },
+        [](const Component& c) { return !(c.state().plainHooks & Component::State::kPlainLateUpdate); },
+        [](const Component& c) { return !(c.state().plainHooks & Component::State::kPlainOnGUI); },
+    };
+    static_assert(std::size(kKeep) == std::size(kHookCalls), "one entry per hook");
+    PassList& pass = passList(hookPasses_[static_cast<int>(hook)], kKeep[static_cast<int>(hook)]);
+    const std::size_t n = pass.list.size();
+    const std::uint64_t erasures = erasures_;
+    for (std::size_t i = 0; i < n && erasures_ == erasures; ++i) {
+        Component* c = pass.list[i];
+        if (c->state().runs(h.plainFlag) && c->isActiveAndEnabled()) {
+            guard(*c, h.name, [&] { (c->*h.call)(); });
+            if (erasures_ != erasures) break;  // the hook made the world drop components
+        }
+        if (c->state().plainHooks & h.plainFlag) pass.prune = true;
     }
 }
 

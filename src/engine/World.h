@@ -242,6 +242,20 @@ private:
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     bool componentsDirty_ = false;
+    // The frame's passes over the components visit only those that may still have something
+    // to do: per hook the ones not seen to leave it as the base class's, and for the start
+    // hooks the ones not started yet. Each list keeps the order of components_, takes in what
+    // was added since the last pass, and is made anew when components_ lost any (`erasures_`).
+    struct PassList {
+        std::vector<Component*> list;
+        std::size_t seen = 0;  // components_ taken in so far
+        std::uint64_t erasures = ~0ull;
+        bool prune = false;  // some on the list have nothing more to do
+    };
+    PassList& passList(PassList& pass, bool (*keep)(const Component&));
+    PassList hookPasses_[static_cast<int>(Hook::OnGUI) + 1];
+    PassList startPass_;
+    std::uint64_t erasures_ = 0;
     bool loading_ = false;
     std::vector<std::weak_ptr<GameObject>> pendingDestroy_;
     std::vector<std::pair<double, std::weak_ptr<GameObject>>> delayedDestroy_;

@@ -173,6 +173,7 @@ void World::removeObjectTree(GameObject& root) {
 void World::compactObjects() {
     if (!componentsDirty_) return;
     componentsDirty_ = false;
+    ++erasures_;
     components_.erase(std::remove_if(components_.begin(), components_.end(),
                                      [](Component* c) { return c->state().destroyed; }),
                       components_.end());

@@ -69,9 +69,17 @@ public:
     // Makes markers for marked objects that have none yet (also done every frame).
     void refreshMarkers();
 
+    // Counts maps made, switched on or off and removed, so a compass without a target of its
+    // own looks for the map that names it only when the maps changed.
+    static inline unsigned long changes = 0;
+    Minimap() { ++changes; }
+    ~Minimap() override { ++changes; }
+
     static void describe(Describer<Minimap>& d);
+    void onEnable() override { ++changes; }
     void start() override;
     void lateUpdate() override;
+    void onDisable() override { ++changes; }
 
 private:
     unsigned long markersSeen_ = ~0ul;  // MinimapMarker::changes when last looked

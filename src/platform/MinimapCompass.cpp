@@ -19,8 +19,16 @@ void MinimapCompass::show(float degrees) {
 void MinimapCompass::lateUpdate() {
     GameObject* followed = target.tryGet();
     if (!followed) {
-        for (Minimap* map : findObjectsOfType<Minimap>())
-            if (map->compass.tryGet() == &gameObject()) followed = map->target.tryGet();
+        if (mapsSeen_ != Minimap::changes) {
+            mapsSeen_ = Minimap::changes;
+            maps_.clear();
+            for (Minimap* map : findObjectsOfType<Minimap>()) maps_.emplace_back(map);
+        }
+        for (const Ref<Minimap>& ref : maps_) {
+            Minimap* map = ref.tryGet();
+            if (map && map->isActiveAndEnabled() && map->compass.tryGet() == &gameObject())
+                followed = map->target.tryGet();
+        }
     }
     if (followed) show(followed->transform.eulerAngles().y);
 }

@@ -15,6 +15,9 @@ bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int l
     return raycast(origin, direction, maxDistance, hit, layerMask, false);
 }
 
+RayBatch::RayBatch() : world_(&engine::physicsWorld()) { world_->beginRayBatch(); }
+RayBatch::~RayBatch() { world_->endRayBatch(); }
+
 void ignoreLayerCollision(int a, int b, bool ignore) {
     engine::physicsWorld().ignoreLayerCollision(a, b, ignore);
 }

@@ -12,6 +12,10 @@
 
 namespace hb {
 
+namespace engine {
+class PhysicsWorld;
+}
+
 struct RaycastHit {
     Vec3 point{0, 0, 0};
     Vec3 normal{0, 0, 0};
@@ -32,6 +36,21 @@ bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, Rayca
              int layerMask = kAllLayers, bool hitTriggers = false);
 bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance = kInfinity,
              int layerMask = kAllLayers);
+
+// Ray tests cast while one of these lives see the colliders as they stood at the first of
+// them. For a hook that casts a run of rays and moves nothing in between (the follow camera
+// looking for a clear spot): the colliders are brought up to date once, not before every ray.
+// Batches may nest; the outermost one ends the batch.
+class RayBatch {
+public:
+    RayBatch();
+    ~RayBatch();
+    RayBatch(const RayBatch&) = delete;
+    RayBatch& operator=(const RayBatch&) = delete;
+
+private:
+    engine::PhysicsWorld* world_;
+};
 
 // Colliders on layers a and b (0..31) pass through each other and do not report.
 void ignoreLayerCollision(int a, int b, bool ignore = true);

@@ -136,6 +136,39 @@ TEST_F(WorldTest, AComponentAddedDuringAFrameStartsBeforeItsFirstFrameHook) {
               (std::vector<std::string>{"awake", "onEnable", "start", "update", "lateUpdate"}));
 }
 
+TEST_F(WorldTest, FrameHooksKeepCreationOrderAsComponentsComeGoAndWake) {
+    // The order of one frame's update hooks, by label.
+    auto updates = [&] {
+        journal().clear();
+        frames(1);
+        std::vector<std::string> out;
+        for (auto& e : journal())
+            if (e.size() > 7 && e.compare(e.size() - 7, 7, ".update") == 0) out.push_back(e.substr(0, e.size() - 7));
+        return out;
+    };
+    auto recorder = [](const char* label, bool on = true) -> GameObject& {
+        nextLabel = label;
+        GameObject& o = createObject(label);
+        o.setActive(on);
+        o.addComponent<Recorder>();
+        nextLabel = "r";
+        return o;
+    };
+    recorder("a");
+    createObject("quiet").addComponent<Counter>();  // has no frame hooks of its own
+    GameObject& b = recorder("b");
+    GameObject& sleeper = recorder("s", false);
+    recorder("c");
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "b", "c"}));
+    destroy(b);
+    frames(1);
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "c"}));
+    recorder("d");
+    sleeper.setActive(true);  // made before c and d: runs before them from now on
+    EXPECT_EQ(updates(), (std::vector<std::string>{"a", "s", "c", "d"}));
+    EXPECT_EQ(hooksOf("s"), (std::vector<std::string>{"start", "update", "lateUpdate"}));
+}
+
 TEST_F(WorldTest, TimeScaleZeroStopsPhysicsDelaysAndTimedWaitsButNotFramesOrFrameWaits) {
     auto& o = createObject("o");
     auto& rec = o.addComponent<Recorder>();

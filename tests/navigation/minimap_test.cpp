@@ -65,6 +65,32 @@ TEST(Minimap, CentresOnTheFollowedObjectAndTurnsTheCompass) {
     }
 }
 
+TEST(Minimap, ACompassWithoutATargetOfItsOwnFollowsWhicheverMapNamesItNow) {
+    MapScene s;  // the truck faces east
+    GameObject& needle = createObject("Needle");
+    needle.addComponent<MinimapCompass>();
+    s.map.compass = Ref<GameObject>(&needle);
+    s.world.frame(kFrame);
+    EXPECT_NEAR(needleAngle(needle), 270, 1e-3f);
+
+    // A second map, made later for a bus, takes the compass over from the first.
+    GameObject& bus = createObject("Bus");
+    bus.transform.setEulerAngles({0, 200, 0});
+    GameObject& second = createObject("SecondCanvas");
+    Minimap& other = second.addComponent<Minimap>();
+    other.setTarget(&bus);
+    other.compass = Ref<GameObject>(&needle);
+    s.map.compass = Ref<GameObject>();
+    s.world.frame(kFrame);
+    EXPECT_NEAR(needleAngle(needle), 160, 1e-3f) << "the map made later";
+
+    // That map switched off and the first naming the compass again: back to the truck.
+    second.setActive(false);
+    s.map.compass = Ref<GameObject>(&needle);
+    s.world.frame(kFrame);
+    EXPECT_NEAR(needleAngle(needle), 270, 1e-3f) << "the first map again";
+}
+
 TEST(Minimap, PlacesWorldPointsOnTheMap) {
     struct Case {
         Vec3 world;

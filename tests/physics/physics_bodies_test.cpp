@@ -2,6 +2,8 @@
 // game, compound shapes, layers and ray tests.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PhysicsScene.h"
 
 using namespace hb;
@@ -217,6 +219,75 @@ TEST(PhysicsQueries, RayTestSeesABodyWhereTheGameJustPutIt) {
         EXPECT_NEAR(hit.distance, 9, 1e-3f) << c.what;
         destroy(b);
         world.frame(kFrame);
+    }
+}
+
+TEST(PhysicsQueries, SceneryMovedThroughAnyParentIsMetWhereItNowStands) {
+    // Scenery that stands still is not worked out again for each ray; a move anywhere up its
+    // chain of parents, a new scale, or a new parent under the same local pose still counts.
+    engine::World world;
+    GameObject& street = createObject("Street");
+    GameObject& block = createObject("Block");
+    block.transform.setParent(&street.transform, false);
+    GameObject& wall = createObject("Wall");
+    wall.transform.setParent(&block.transform, false);
+    wall.transform.localPosition = {2, 0, 0};
+    wall.addComponent<BoxCollider>().size = {1, 1, 1};
+    GameObject& elsewhere = createObject("Elsewhere");
+    elsewhere.transform.setPosition({0, 0, 60});
+    world.frame(kFrame);
+
+    // The height a ray straight down at (x, z) meets, or a negative number for a miss.
+    auto metAt = [](const Vec3& at) {
+        RaycastHit hit;
+        return Physics::raycast({at.x, 10, at.z}, {0, -1, 0}, 20, hit) ? hit.point.y : -1.0f;
+    };
+    struct Move {
+        const char* what;
+        std::function<void()> move;
+    };
+    const Move moves[] = {
+        {"the street moved", [&] { street.transform.localPosition = {20, 0, 0}; }},
+        {"the block turned", [&] { block.transform.localRotation = math::euler(0, 90, 0); }},
+        {"the block grew", [&] { block.transform.localScale = {1, 3, 1}; }},
+        {"the wall rose", [&] { wall.transform.localPosition.y = 1; }},
+        {"the wall went under another parent", [&] { wall.transform.setParent(&elsewhere.transform, false); }},
+    };
+    for (const Move& m : moves) {
+        metAt(wall.transform.position());  // the world as it stood
+        const Vec3 before = wall.transform.position();
+        m.move();
+        const Vec3 now = wall.transform.position();
+        EXPECT_NEAR(metAt(now), now.y + 0.5f * wall.transform.lossyScale().y, 1e-3f) << m.what;
+        if (glm::distance(Vec2(before.x, before.z), Vec2(now.x, now.z)) > 1.5f)
+            EXPECT_LT(metAt(before), 0) << m.what << ": nothing is left where it stood";
+    }
+}
+
+TEST(PhysicsQueries, RaysOfABatchSeeTheWorldAsAtTheFirstAndAfterItAsItIs) {
+    // The follow camera tries spot after spot in one batch; what moves after it is met again.
+    engine::World world;
+    GameObject& post = createObject("Post");
+    post.addComponent<BoxCollider>().size = {1, 1, 1};
+    world.frame(kFrame);
+    RaycastHit hit;
+    {
+        Physics::RayBatch outer;
+        EXPECT_TRUE(Physics::raycast({0, 10, 0}, {0, -1, 0}, 20, hit));
+        {
+            Physics::RayBatch inner;  // batches nest: the outer one still holds
+        }
+        post.transform.setPosition({30, 0, 0});
+        EXPECT_TRUE(Physics::raycast({0, 10, 0}, {0, -1, 0}, 20, hit)) << "within the batch: where it stood";
+    }
+    EXPECT_FALSE(Physics::raycast({0, 10, 0}, {0, -1, 0}, 20, hit)) << "after the batch";
+    EXPECT_TRUE(Physics::raycast({30, 10, 0}, {0, -1, 0}, 20, hit)) << "after the batch";
+    {
+        Physics::RayBatch rays;
+        EXPECT_TRUE(Physics::raycast({30, 10, 0}, {0, -1, 0}, 20, hit));
+        post.transform.setPosition({-30, 0, 0});
+        world.system<engine::PhysicsWorld>().physicsStep(Time::kFixedStep);
+        EXPECT_TRUE(Physics::raycast({-30, 10, 0}, {0, -1, 0}, 20, hit)) << "a step inside the batch moves it";
     }
 }
 

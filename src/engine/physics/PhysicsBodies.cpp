@@ -172,8 +172,10 @@ void PhysicsWorld::Impl::syncStandalone(ColliderRec& c) {
         return;
     }
     GameObject& go = c.collider->gameObject();
-    const ShapeKey key = shapeKeyOf(*c.collider, go.transform.lossyScale());
-    const Pose pose = poseOf(go);
+    Pose pose;
+    Vec3 scale;
+    c.chain.read(go, pose, scale);
+    const ShapeKey key = shapeKeyOf(*c.collider, scale);
     const int layer = go.layer;
     bool place = false;
     if (!c.object || !(key == c.key)) {

@@ -45,6 +45,27 @@ struct Pose {
     bool operator==(const Pose&) const = default;
 };
 
+// The local poses along an object's chain of parents, as they stood when its world pose was
+// last worked out. While every link reads the same, bit for bit, the world pose and scale are
+// the same too: most of the scenery never moves, and this tells so without the arithmetic.
+class ChainPose {
+public:
+    // The object's world pose and scale, worked out anew only when a link changed.
+    void read(const GameObject& o, Pose& pose, Vec3& scale);
+
+private:
+    struct Link {
+        const GameObject* object = nullptr;
+        Vec3 position{0, 0, 0};
+        Quat rotation{1, 0, 0, 0};
+        Vec3 scale{1, 1, 1};
+    };
+    bool unchanged(const GameObject& o) const;
+    std::vector<Link> links_;
+    Pose pose_;
+    Vec3 scale_{1, 1, 1};
+};
+
 struct ColliderRec {
     Collider* collider = nullptr;
     std::weak_ptr<Lifetime> alive;
@@ -63,6 +84,7 @@ struct ColliderRec {
     ObjectOwner owner;
     ShapeKey key;
     Pose objectPose;  // the object's pose the Bullet object was placed from
+    ChainPose chain;  // the object's world pose and scale, read each sync
     int layer = 0;
 };
 
@@ -198,6 +220,9 @@ struct PhysicsWorld::Impl {
     std::uint64_t nextSeq = 1;
     bool membershipDirty = true;
     bool filtersDirty = false;
+    // Open Physics::RayBatch scopes, and whether a ray test already synced inside them.
+    int rayBatches = 0;
+    bool batchSynced = false;
     std::array<std::uint32_t, 32> layerMask{};  // bit b of [a]: layers a and b collide
     Vec3 gravity{0, -9.81f, 0};
 

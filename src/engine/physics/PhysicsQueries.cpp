@@ -39,8 +39,11 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxD
                            RaycastHit& hit, int layerMask, bool hitTriggers) {
     const float len = glm::length(direction);
     if (!(len > 1e-9f) || !(maxDistance > 0)) return false;
-    // Colliders made or moved since the last step count already.
-    impl_->syncStructure(Time::kFixedStep);
+    // Colliders made or moved since the last step count already (once for a batch of rays).
+    if (!impl_->batchSynced) {
+        impl_->syncStructure(Time::kFixedStep);
+        impl_->batchSynced = impl_->rayBatches > 0;
+    }
     const Vec3 dir = direction / len;
     const float reach = std::isfinite(maxDistance) ? maxDistance : 1e5f;
     const btVector3 from = toBt(origin), to = toBt(origin + dir * reach);
@@ -56,6 +59,12 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxD
     hit.rigidbody = c->body ? c->body->rigidbody : nullptr;
     hit.transform = &c->collider->gameObject().transform;
     return true;
+}
+
+void PhysicsWorld::beginRayBatch() { ++impl_->rayBatches; }
+
+void PhysicsWorld::endRayBatch() {
+    if (impl_->rayBatches > 0 && --impl_->rayBatches == 0) impl_->batchSynced = false;
 }
 
 }  // namespace hb::engine

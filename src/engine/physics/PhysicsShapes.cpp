@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "engine/physics/BulletConvert.h"
@@ -133,6 +134,38 @@ BuiltShape makeShape(const Collider& c, const ShapeKey& key, std::vector<float>&
 }
 
 Pose poseOf(const GameObject& o) { return {o.transform.position(), o.transform.rotation()}; }
+
+namespace {
+bool sameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+bool sameBits(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
+}  // namespace
+
+bool ChainPose::unchanged(const GameObject& o) const {
+    std::size_t i = 0;
+    for (const GameObject* at = &o; at; at = at->parent(), ++i) {
+        if (i >= links_.size()) return false;
+        const Link& l = links_[i];
+        const Transform& t = at->transform;
+        if (l.object != at || !sameBits(l.position, t.localPosition) || !sameBits(l.rotation, t.localRotation) ||
+            !sameBits(l.scale, t.localScale))
+            return false;
+    }
+    return i == links_.size();
+}
+
+void ChainPose::read(const GameObject& o, Pose& pose, Vec3& scale) {
+    if (links_.empty() || !unchanged(o)) {
+        links_.clear();
+        for (const GameObject* at = &o; at; at = at->parent()) {
+            const Transform& t = at->transform;
+            links_.push_back({at, t.localPosition, t.localRotation, t.localScale});
+        }
+        pose_ = poseOf(o);
+        scale_ = o.transform.lossyScale();
+    }
+    pose = pose_;
+    scale = scale_;
+}
 
 Pose poseWithin(const GameObject& root, const GameObject& part) {
     Pose p;

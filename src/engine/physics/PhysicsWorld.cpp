@@ -153,6 +153,7 @@ void PhysicsWorld::physicsStep(float dt) {
     });
 
     m.syncStructure(dt);
+    m.batchSynced = false;  // the step moves things: a batch open across it syncs again
     for (auto& b : m.bodies) m.syncBodyMotion(*b);
     for (auto& j : m.joints) m.syncJoint(*j);
     for (auto& b : m.bodies)

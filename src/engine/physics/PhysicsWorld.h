@@ -34,6 +34,9 @@ public:
 
     bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit,
                  int layerMask, bool hitTriggers);
+    // Physics::RayBatch: between these, ray tests bring the colliders up to date only once.
+    void beginRayBatch();
+    void endRayBatch();
     void ignoreLayerCollision(int a, int b, bool ignore);
     bool layersCollide(int a, int b) const;
     Vec3 gravity() const;

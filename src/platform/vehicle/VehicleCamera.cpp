@@ -59,6 +59,7 @@ float blockedAt(const Vec3& from, const Vec3& to, const Rigidbody* own) {
 
 Vec3 VehicleCamera::clearPosition(const VehicleController& car, const Vec3& wanted) const {
     const Rigidbody* own = car.rigidbody();
+    Physics::RayBatch rays;  // nothing moves while the spots are tried
     const Vec3 look = car.transform().position() + Vec3(0, TPSLookHeight, 0);
     const Vec3 up(0, 1, 0);
     const float room = std::max(clearance, 0.0f);
@@ -92,6 +93,9 @@ void VehicleCamera::lateUpdate() {
     VehicleController* car = playerCar.tryGet();
     if (!car) return;
     const float t = 1 - std::exp(-smoothFollow * Time::deltaTime());
+    // One batch for both searches: the camera carries no collider, so its own move between
+    // them changes nothing the rays can meet.
+    Physics::RayBatch rays;
     // Eased toward a clear spot, and kept clear on the way there.
     const Vec3 eased = math::lerp(transform().position(), clearPosition(*car, desiredPosition(*car)), t);
     transform().setPosition(clearPosition(*car, eased));
