@@ -257,7 +257,7 @@ void SceneDrawer::draw(const FrameScene& scene, const QualityProfile& quality, i
     glBindSampler(kNoiseUnit, sampler);
     shadowTaps_ = quality.shadowTaps;
     lighting_ = lightingOf(scene, quality);
-    lampsWanted_ = quality.lampLight && !quality.vertexLighting;
+    lampsWanted_ = quality.lampLight && !quality.vertexLighting && !scene.lamps.empty();
     surfacePass(scene, useShadows, opaque, false);
     if (!scene.solidBackground) skyPass(scene);
     if (!seeThrough.empty()) surfacePass(scene, useShadows, seeThrough, true);

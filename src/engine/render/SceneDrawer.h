@@ -60,7 +60,7 @@ private:
     static int lightingOf(const FrameScene& scene, const QualityProfile& quality);
     Program surfaces_[kLightings][kVariants];
     int lighting_ = kPixelLit;        // the set this frame draws with
-    bool lampsWanted_ = false;        // the level lights with lamps: warmUp builds that set too
+    bool lampsWanted_ = false;        // the level lights with lamps and the scene has some: warmUp builds that set too
     Program shadow_, shadowSkinned_, sky_;
     int framesDrawn_ = 0;
     ShadowMap shadowMap_;
