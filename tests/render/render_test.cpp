@@ -167,6 +167,39 @@ TEST_F(RenderScene, LampLightShowsFromHighUpAndReachesInFromOutsideTheView) {
     Quality::setLevel(1);
 }
 
+// Low and Medium light per vertex, High and Ultra per pixel: on flat faces the two agree, face by
+// face (sunlit, turned away, the top), and an unlit surface shows its own colour at both.
+TEST_F(RenderScene, VertexLitLevelsLightFlatFacesAsThePixelLitOnesDo) {
+    for (Light* light : findObjectsOfType<Light>()) light->shadows = false;
+    // Turned, so that a normal left in the model's frame would light the faces wrongly.
+    auto& box = shape("Box", "box", {0, 0, 0}, {2, 2, 2}, Color{0.8f, 0.8f, 0.8f, 1});
+    box.transform().setEulerAngles({0, 25, 0});
+    shape("Sign", "box", {0, 2.5f, 0}, {1, 0.4f, 0.4f}, Color{0.2f, 0.6f, 0.9f, 1}).material.unlit = true;
+    place(*cameraObject, {4, 4, -5}, {0, 0.8f, 0});
+    auto& renderer = world.system<Renderer>();
+    // Face middles in the box's own frame (it is 2 m a side), and the sign.
+    const Vec3 points[] = {box.transform().transformPoint({0, 0, -0.5f}), box.transform().transformPoint({0.5f, 0, 0}),
+                           box.transform().transformPoint({0.15f, 0.5f, -0.15f}), {0, 2.5f, -0.2f}};
+    auto colours = [&](int level) {
+        Quality::setLevel(level);
+        renderer.afterSceneLoaded();
+        Image image = frame();
+        std::vector<Rgb> out;
+        for (Vec3 p : points) out.push_back(at(image, p));
+        return out;
+    };
+    const std::vector<Rgb> perVertex = colours(0), perPixel = colours(2);
+    for (std::size_t i = 0; i < perVertex.size(); ++i) {
+        EXPECT_NEAR(perVertex[i].r, perPixel[i].r, 4) << "point " << i;
+        EXPECT_NEAR(perVertex[i].g, perPixel[i].g, 4) << "point " << i;
+        EXPECT_NEAR(perVertex[i].b, perPixel[i].b, 4) << "point " << i;
+    }
+    EXPECT_GT(std::abs(perVertex[0].r - perVertex[1].r) + std::abs(perVertex[0].r - perVertex[2].r), 20)
+        << "the faces differ in light";
+    EXPECT_NEAR(perVertex[3].b, 230, 4) << "unlit shows its colour";
+    Quality::setLevel(1);
+}
+
 // The sky is pale at the horizon and deeper blue up high, brightest toward the sun; the
 // lowest and highest levels draw the same sky.
 TEST_F(RenderScene, TheSkyDeepensUpwardAndGlowsTowardTheSun) {
