@@ -14,10 +14,11 @@ const QualityProfile kProfiles[] = {
     // Anti-aliasing by edge smoothing rather than multisampling: on Mesa's software renderer
     // four samples a pixel cost more than the rest of the frame together.
     // The higher levels draw the world with more of the window's pixels.
-    {"Low", 0, 40, 180, 0, false, 1.0f, 1, false},
-    {"Medium", 1024, 40, 300, 0, false, 1.0f, 1, false},
-    {"High", 2048, 60, 450, 0, true, 0.8f, 1, false},
-    {"Ultra", 2048, 80, 600, 0, true, 1.0f, 4, true},
+    // Low and Medium light per vertex and leave the lamps' light out: their pixels cost half.
+    {"Low", 0, 40, 180, 0, false, 1.0f, 1, false, false, true},
+    {"Medium", 1024, 40, 300, 0, false, 1.0f, 1, false, false, true},
+    {"High", 2048, 60, 450, 0, true, 0.8f, 1, false, true, false},
+    {"Ultra", 2048, 80, 600, 0, true, 1.0f, 4, true, true, false},
 };
 constexpr int kCount = static_cast<int>(std::size(kProfiles));
 int gLevel = kCount - 1;

@@ -57,6 +57,30 @@ TEST(NoiseTexels, NothingForAnEmptySizeOrLattice) {
         EXPECT_TRUE(shaders::noiseTexels(size, cells).empty()) << size << " texels, " << cells << " cells";
 }
 
+// The sky's cloud picture tiles without a seam, has clear sky and thick cloud both (neither all
+// one nor the other), and is the same every start; no size, no picture.
+TEST(CloudTexels, TilingCoverWithClearSkyBetween) {
+    constexpr int size = 128;
+    const std::vector<std::uint8_t> t = shaders::cloudTexels(size);
+    ASSERT_EQ(t.size(), static_cast<std::size_t>(size * size));
+    auto at = [&](int x, int y) { return static_cast<int>(t[static_cast<std::size_t>(y * size + x)]); };
+    int clear = 0, thick = 0, inside = 0, across = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            if (at(x, y) == 0) ++clear;
+            if (at(x, y) > 200) ++thick;
+            const int step = std::max(std::abs(at((x + 1) % size, y) - at(x, y)), std::abs(at(x, (y + 1) % size) - at(x, y)));
+            if (x == size - 1 || y == size - 1) across = std::max(across, step);
+            else inside = std::max(inside, step);
+        }
+    EXPECT_GT(clear, size * size / 5) << "clear sky between the clouds";
+    EXPECT_GT(thick, size * size / 50) << "some thick cloud";
+    EXPECT_LT(clear + thick, size * size) << "soft edges between";
+    EXPECT_LE(across, inside + 2) << "a seam at the wrap";
+    EXPECT_EQ(shaders::cloudTexels(size), t);
+    for (int none : {0, -3}) EXPECT_TRUE(shaders::cloudTexels(none).empty()) << none;
+}
+
 // Each texel of the next mipmap level is the rounded mean of its four, channel by channel; a
 // picture that is not the size given, or has an odd side, has no next level.
 TEST(NoiseTexels, HalvingAveragesFourTexelsAndRefusesAWrongSize) {

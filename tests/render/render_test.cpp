@@ -93,6 +93,8 @@ TEST_F(RenderScene, BayMarkingShowsItsTintAfterTheGameChangesIt) {
 // A lamp (the kit car's head lamp) lights the ground inside its cone and range and nothing
 // outside; a point lamp lights all round; the sun stays the sun whatever lamps are on.
 TEST_F(RenderScene, LampsLightTheGroundWithinTheirConeAndRange) {
+    Quality::setLevel(2);  // the levels that show the lamps' light
+    world.system<Renderer>().afterSceneLoaded();
     shape("Ground", "plane", {0, 0, 0}, {40, 1, 40}, Color{0.4f, 0.4f, 0.4f, 1});
     place(*cameraObject, {0, 12, -0.01f}, {0, 0, 0});
     GameObject& lampObject = world.create("Lamp");
@@ -117,6 +119,118 @@ TEST_F(RenderScene, LampsLightTheGroundWithinTheirConeAndRange) {
     EXPECT_GT(at(round, outside).r, at(dark, outside).r + 10) << "a point lamp lights all round";
     lamp.range = 2;
     EXPECT_NEAR(at(frame(), inside).r, darkInside.r, 3) << "out of its range";
+    Quality::setLevel(1);
+}
+
+// The lamps' light shows at High and Ultra only; the lower levels draw the same scene without it
+// (their surface program has no lamp loop). A lamp outside the view whose reach comes into it
+// still lights what is in view.
+TEST_F(RenderScene, LampLightShowsFromHighUpAndReachesInFromOutsideTheView) {
+    shape("Ground", "plane", {0, 0, 0}, {40, 1, 40}, Color{0.4f, 0.4f, 0.4f, 1});
+    shape("Box", "box", {3, 0.5f, 2}, {1, 1, 1}, Color::red());
+    place(*cameraObject, {0, 12, -0.01f}, {0, 0, 0});
+    GameObject& lampObject = world.create("Lamp");
+    Light& lamp = lampObject.addComponent<Light>();
+    lamp.lightType = LightType::Point;
+    lamp.intensity = 3;
+    lamp.range = 12;
+    lamp.shadows = false;
+    auto& renderer = world.system<Renderer>();
+    struct Case {
+        const char* where;
+        Vec3 position;
+        float range;
+        bool lights;  // from High up
+    } cases[] = {
+        {"in view", {0, 4, 0}, 12, true},
+        {"behind the camera, reaching past it", {0, 13, -0.01f}, 30, true},
+        {"out of reach", {0, 4, 40}, 12, false},
+    };
+    for (int level = 0; level < static_cast<int>(Quality::names().size()); ++level) {
+        Quality::setLevel(level);
+        renderer.afterSceneLoaded();
+        const std::string name = Quality::names()[static_cast<std::size_t>(level)];
+        const bool shown = level >= 2;
+        for (const Case& c : cases) {
+            lampObject.transform.setPosition(c.position);
+            lamp.range = c.range;
+            lamp.setEnabled(false);
+            Image dark = frame();
+            lamp.setEnabled(true);
+            Image lit = frame();
+            EXPECT_TRUE(reddish(at(lit, {3, 1, 2}))) << name << ", " << c.where << ": the scene is drawn";
+            const int gain = at(lit, {0, 0, 0}).r - at(dark, {0, 0, 0}).r;
+            if (shown && c.lights) EXPECT_GT(gain, 20) << name << ", " << c.where;
+            else EXPECT_LE(std::abs(gain), 3) << name << ", " << c.where;
+        }
+    }
+    Quality::setLevel(1);
+}
+
+// Low and Medium light per vertex, High and Ultra per pixel: on flat faces the two agree, face by
+// face (sunlit, turned away, the top), and an unlit surface shows its own colour at both.
+TEST_F(RenderScene, VertexLitLevelsLightFlatFacesAsThePixelLitOnesDo) {
+    for (Light* light : findObjectsOfType<Light>()) light->shadows = false;
+    // Turned, so that a normal left in the model's frame would light the faces wrongly.
+    auto& box = shape("Box", "box", {0, 0, 0}, {2, 2, 2}, Color{0.8f, 0.8f, 0.8f, 1});
+    box.transform().setEulerAngles({0, 25, 0});
+    shape("Sign", "box", {0, 2.5f, 0}, {1, 0.4f, 0.4f}, Color{0.2f, 0.6f, 0.9f, 1}).material.unlit = true;
+    place(*cameraObject, {4, 4, -5}, {0, 0.8f, 0});
+    auto& renderer = world.system<Renderer>();
+    // Face middles in the box's own frame (it is 2 m a side), and the sign.
+    const Vec3 points[] = {box.transform().transformPoint({0, 0, -0.5f}), box.transform().transformPoint({0.5f, 0, 0}),
+                           box.transform().transformPoint({0.15f, 0.5f, -0.15f}), {0, 2.5f, -0.2f}};
+    auto colours = [&](int level) {
+        Quality::setLevel(level);
+        renderer.afterSceneLoaded();
+        Image image = frame();
+        std::vector<Rgb> out;
+        for (Vec3 p : points) out.push_back(at(image, p));
+        return out;
+    };
+    const std::vector<Rgb> perVertex = colours(0), perPixel = colours(2);
+    for (std::size_t i = 0; i < perVertex.size(); ++i) {
+        EXPECT_NEAR(perVertex[i].r, perPixel[i].r, 4) << "point " << i;
+        EXPECT_NEAR(perVertex[i].g, perPixel[i].g, 4) << "point " << i;
+        EXPECT_NEAR(perVertex[i].b, perPixel[i].b, 4) << "point " << i;
+    }
+    EXPECT_GT(std::abs(perVertex[0].r - perVertex[1].r) + std::abs(perVertex[0].r - perVertex[2].r), 20)
+        << "the faces differ in light";
+    EXPECT_NEAR(perVertex[3].b, 230, 4) << "unlit shows its colour";
+    Quality::setLevel(1);
+}
+
+// The sky is pale at the horizon and deeper blue up high, brightest toward the sun; the
+// lowest and highest levels draw the same sky.
+TEST_F(RenderScene, TheSkyDeepensUpwardAndGlowsTowardTheSun) {
+    auto& renderer = world.system<Renderer>();
+    // The sun's direction as the stage sets it: looking along it from a low pitch puts the glow
+    // in view, looking away does not.
+    const std::vector<Light*> lights = findObjectsOfType<Light>();
+    ASSERT_EQ(lights.size(), 1u);
+    const Vec3 towardSun = -lights.front()->transform().forward();
+    const Vec3 flat = glm::normalize(Vec3(towardSun.x, 0, towardSun.z));
+    const Vec3 eye{0, 1, 0};
+    auto look = [&](Vec3 along) {
+        place(*cameraObject, eye, eye + along);
+        return frame();
+    };
+    auto brightness = [](Rgb c) { return c.r + c.g + c.b; };
+    // The same height above the horizon, the sun's side and the other.
+    const Vec3 away = Vec3(-towardSun.x, towardSun.y, -towardSun.z);
+    for (int level : {0, 3}) {
+        Quality::setLevel(level);
+        renderer.afterSceneLoaded();
+        const std::string name = Quality::names()[static_cast<std::size_t>(level)];
+        Image level0 = look(-flat);
+        const Rgb low = at(level0, eye - flat * 1000.0f + Vec3(0, 30, 0));
+        const Rgb high = at(level0, eye - flat * 100.0f + Vec3(0, 40, 0));
+        EXPECT_GT(high.b - high.r, low.b - low.r + 15) << name << ": deeper blue up high";
+        EXPECT_GT(brightness(low), brightness(high)) << name << ": paler at the horizon";
+        const Rgb nearSun = pixel(look(towardSun), 0.5f, 0.62f), opposite = pixel(look(away), 0.5f, 0.62f);
+        EXPECT_GT(brightness(nearSun), brightness(opposite) + 30) << name << ": the glow round the sun";
+    }
+    Quality::setLevel(1);
 }
 
 TEST_F(RenderScene, OnlyEnabledRenderersInActiveObjectsAreDrawn) {
@@ -259,8 +373,12 @@ TEST_F(RenderScene, AntiAliasedLevelsSoftenSlantedEdges) {
             }
         return count;
     };
+    Log::clearCaptured();
     const int hard = blended(1), soft = blended(2);
     EXPECT_GT(soft, hard + 20) << "hard " << hard << ", soft " << soft;
+    // The smoothing program itself drew, not the plain copy a driver refusing it falls back to.
+    blended(3);
+    for (const std::string& line : Log::captured()) EXPECT_EQ(line.find("post pass"), std::string::npos) << line;
     Quality::setLevel(1);
 }
 

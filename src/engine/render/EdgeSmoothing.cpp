@@ -30,23 +30,32 @@ in vec2 vUv;
 uniform sampler2D uScene;
 uniform vec2 uTexel;  // one texel of the 3D picture, in texture coordinates
 out vec4 fragColor;
-const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 void main() {
-    // The neighbourhood is read texel by texel around the picture's texel under this pixel:
-    // unfiltered reads cost the software renderer a fraction of filtered ones.
+    // The edge test looks at the 2x2 texels round the picture's point under this pixel, their
+    // green standing in for brightness: one gathered read where four texel reads cost the
+    // software renderer four times as much. (A driver that cannot gather one channel has the four read one by one.)
     ivec2 last = textureSize(uScene, 0) - 1;
-    ivec2 at = min(ivec2(vUv / uTexel), last);
-    vec3 nw = texelFetch(uScene, max(at + ivec2(-1, -1), ivec2(0)), 0).rgb;
-    vec3 ne = texelFetch(uScene, clamp(at + ivec2(1, -1), ivec2(0), last), 0).rgb;
-    vec3 sw = texelFetch(uScene, clamp(at + ivec2(-1, 1), ivec2(0), last), 0).rgb;
-    vec3 se = texelFetch(uScene, min(at + ivec2(1, 1), last), 0).rgb;
 #if SCALED
-    // Between the picture's texels: the filtered read is the scaled-up picture.
+    // Between the picture's texels: the filtered read is the scaled-up picture, and the texels
+    // gathered are the four it blends.
+    vec2 corner = vUv;
     vec3 m = textureLod(uScene, vUv, 0.0).rgb;
 #else
+    // On a texel's centre: its 2x2 block with the texels right of and below it.
+    ivec2 at = min(ivec2(vUv / uTexel), last);
+    vec2 corner = (vec2(at) + 1.0) * uTexel;
     vec3 m = texelFetch(uScene, at, 0).rgb;
 #endif
-    float lm = dot(m, kLuma), lnw = dot(nw, kLuma), lne = dot(ne, kLuma), lsw = dot(sw, kLuma), lse = dot(se, kLuma);
+#if defined(GL_ARB_texture_gather) && defined(GL_ARB_gpu_shader5)
+    vec4 g = textureGather(uScene, corner, 1);
+    float lnw = g.w, lne = g.z, lsw = g.x, lse = g.y;
+#else
+    ivec2 base = clamp(ivec2(floor(corner / uTexel - 0.5)), ivec2(0), last);
+    ivec2 next = min(base + 1, last);
+    float lnw = texelFetch(uScene, base, 0).g, lne = texelFetch(uScene, ivec2(next.x, base.y), 0).g;
+    float lsw = texelFetch(uScene, ivec2(base.x, next.y), 0).g, lse = texelFetch(uScene, next, 0).g;
+#endif
+    float lm = m.g;
     float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
     float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
     // Flat areas stay as they are.
@@ -78,7 +87,7 @@ Shader* EdgeSmoothing::program(Kind kind) {
     Slot& slot = slots_[static_cast<int>(kind)];
     if (slot.built) return &slot.shader;
     if (slot.failed) return nullptr;
-    const std::string smooth = std::string("#version 330 core\n#define SCALED ") +
+    const std::string smooth = std::string("#version 330 core\n#extension GL_ARB_texture_gather : enable\n#extension GL_ARB_gpu_shader5 : enable\n#define SCALED ") +
                                (kind == Kind::SmoothScaled ? "1" : "0") + "\n" + kSmoothFragmentBody;
     std::string error;
     if (!slot.shader.build(kind == Kind::Scale ? "scaling" : "edge smoothing", kVertex,

@@ -82,24 +82,32 @@ void MirrorViews::draw(MeshLibrary& meshes, const QualityProfile& quality, int l
     }
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
-    for (RearMirror* mirror : active) {
+    // One mirror a frame at most, in turn, so no frame pays for all of them: what moves behind
+    // changes little in two frames (Ultra); High waits a frame between turns.
+    const bool high = level <= kFirstLevel;
+    const bool turnNow = !high || frame_ % 2 == 0;
+    const std::size_t turn = static_cast<std::size_t>(high ? frame_ / 2 : frame_) % active.size();
+    for (std::size_t i = 0; i < active.size(); ++i) {
+        RearMirror* mirror = active[i];
         auto& picture = pictures_[mirror];
         if (!picture) picture = std::make_unique<Picture>();
-        // Every second frame is enough for what moves behind; a new mirror is drawn at once.
-        if (!picture->drawn || frame_ % 2 == 0) drawOne(*mirror, *picture, meshes, quality);
+        // A new mirror is drawn at once.
+        if (!picture->drawn || (turnNow && i == turn)) drawOne(*mirror, *picture, meshes, quality, high ? kHighReach : kReach);
         shown_[&*mirror->glass] = picture->color;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
 void MirrorViews::drawOne(const RearMirror& mirror, Picture& picture, MeshLibrary& meshes,
-                          const QualityProfile& quality) {
+                          const QualityProfile& quality, float reach) {
     const int w = std::clamp(mirror.width, 16, 1024), h = std::clamp(mirror.height, 16, 1024);
     picture.ensure(w, h);
     QualityProfile small = quality;
     small.shadowResolution = 0;
-    small.drawDistance = std::min(quality.drawDistance, kReach);
+    small.drawDistance = std::min(quality.drawDistance, reach);
     small.msaa = 0;
+    // A small picture of flat faces: light per vertex looks the same.
+    small.vertexLighting = true;
     small.smoothEdges = false;
     Camera* eye = const_cast<RearMirror&>(mirror).getComponent<Camera>();
     FrameScene scene = gatherScene(meshes, small, static_cast<float>(w) / static_cast<float>(h), nullptr, nullptr, eye);

@@ -1,7 +1,8 @@
 #pragma once
 // The pictures of the rear-view mirrors on screen (see platform/RearMirror.h): each mirror's
 // view of the scene drawn into a texture of its own with a drawer of its own, no shadows and a
-// short draw distance, refreshed every second frame. The widgets show them on the mirrors' glass.
+// short draw distance, lit per vertex, refreshed in turn (see draw). The widgets show them on
+// the mirrors' glass.
 #include <map>
 #include <memory>
 
@@ -21,8 +22,9 @@ class MirrorViews {
 public:
     // Mirrors show a picture from this quality level up ("High"); below it their glass is plain.
     static constexpr int kFirstLevel = 2;
-    // Metres a mirror sees at most, whatever its camera's far plane.
+    // Metres a mirror sees at most, whatever its camera's far plane: at Ultra, and at High.
     static constexpr float kReach = 90;
+    static constexpr float kHighReach = 60;
 
     MirrorViews();
     ~MirrorViews();  // with the GL context current
@@ -30,7 +32,8 @@ public:
     MirrorViews& operator=(const MirrorViews&) = delete;
 
     // Called once a drawn frame, before the frame itself (it binds framebuffers of its own):
-    // draws the active mirrors' pictures when their turn has come at quality `level`.
+    // draws the active mirrors' pictures when their turn has come at quality `level`: one mirror a
+    // frame in turn at Ultra, one every second frame at High (a mirror not yet drawn at once).
     void draw(MeshLibrary& meshes, const QualityProfile& quality, int level);
 
     // The texture that shows on this glass now (rows bottom first, as GL keeps them), 0 for
@@ -39,7 +42,8 @@ public:
 
 private:
     struct Picture;
-    void drawOne(const RearMirror& mirror, Picture& picture, MeshLibrary& meshes, const QualityProfile& quality);
+    void drawOne(const RearMirror& mirror, Picture& picture, MeshLibrary& meshes, const QualityProfile& quality,
+                 float reach);
 
     std::map<const RearMirror*, std::unique_ptr<Picture>> pictures_;
     std::map<const Image*, unsigned> shown_;  // this frame's glass and its texture

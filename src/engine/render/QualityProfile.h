@@ -14,6 +14,12 @@ struct QualityProfile {
     float renderScale = 1.0f;
     int shadowTaps = 1;         // filtered shadow reads a pixel: 1, or 4 for softer edges
     bool mipmapBlend = false;   // textures blend two mipmap levels (else read the nearest one)
+    // Lamps (head lamps and the like) light surfaces; without it their loop is left out of the
+    // surface program, and only their glow shows.
+    bool lampLight = true;
+    // Sun and sky light worked out per vertex: the art's flat faces look the same, and each pixel
+    // only reads its shadow, colour and fog. Otherwise per pixel.
+    bool vertexLighting = false;
 };
 
 // The profile of a level, clamped into the known levels.

@@ -25,6 +25,8 @@ const Vec3 kGroundLight{0.45f, 0.42f, 0.37f};
 constexpr int kShadowUnit = 1;
 constexpr int kBaseTextureUnit = 2;
 constexpr int kNoiseUnit = 3;
+constexpr int kCloudUnit = 4;
+constexpr int kCloudSize = 512;  // texels a side of the cloud picture: soft edges up close
 
 // Bone matrices beyond a palette's end stay as they are: every skin is checked on loading to
 // name only bones it has.
@@ -34,19 +36,43 @@ void setBones(Shader& program, const FrameScene& scene, int palette) {
     program.set("uBones[0]", bones.data(), std::min(static_cast<int>(bones.size()), shaders::kBones));
 }
 
+// Whether a lamp's light reaches into the view: its sphere of reach meets the view's frustum
+// within the drawing distance.
+bool reachesView(const Lamp& lamp, const FrameScene& scene, float drawDistance) {
+    if (glm::length(lamp.position - scene.cameraPosition) - lamp.range > drawDistance) return false;
+    const Mat4 m = glm::transpose(scene.projection * scene.view);
+    const Vec4 planes[] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (const Vec4& plane : planes) {
+        const float length = glm::length(Vec3(plane));
+        if (length <= 0) continue;
+        if ((glm::dot(Vec3(plane), lamp.position) + plane.w) / length < -lamp.range) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+int SceneDrawer::lightingOf(const FrameScene& scene, const QualityProfile& quality) {
+    if (quality.vertexLighting) return kVertexLit;
+    if (!quality.lampLight) return kPixelLit;
+    const int count = std::min(static_cast<int>(scene.lamps.size()), kMaxLamps);
+    for (int i = 0; i < count; ++i)
+        if (reachesView(scene.lamps[static_cast<std::size_t>(i)], scene, quality.drawDistance)) return kPixelLitLamps;
+    return kPixelLit;
+}
 
 SceneDrawer::~SceneDrawer() {
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
     if (nearestMip_) glDeleteSamplers(1, &nearestMip_);
     if (noise_) glDeleteTextures(1, &noise_);
+    if (clouds_) glDeleteTextures(1, &clouds_);
 }
 
 bool SceneDrawer::init(std::string& error) {
     // Only the plain surface is built now: a driver that cannot build the game's programs is
     // found at start, and the others wait until a frame needs them or the drawing has time
     // (warmUp), so the window shows its first picture sooner.
-    if (!buildSurface(kPlain, error) || !puffs_.init(error)) return false;
+    if (!buildSurface(kPixelLit, kPlain, error) || !puffs_.init(error)) return false;
     uploadNoise();
     // Textures far away read one mipmap level rather than blending two: on the software
     // renderer the second level's reads cost as much as the first's.
@@ -82,12 +108,30 @@ void SceneDrawer::uploadNoise() {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-bool SceneDrawer::buildSurface(int variant, std::string& error) {
+void SceneDrawer::uploadClouds() {
+    // Worked out once for every drawer (the mirrors have their own).
+    static const std::vector<std::uint8_t> texels = shaders::cloudTexels(kCloudSize);
+    glGenTextures(1, &clouds_);
+    glBindTexture(GL_TEXTURE_2D, clouds_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kCloudSize, kCloudSize, 0, GL_RED, GL_UNSIGNED_BYTE, texels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // One mipmap level a read: the clouds are soft, a blend of two levels would not show.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+bool SceneDrawer::buildSurface(int lighting, int variant, std::string& error) {
     const bool skinned = variant == kSkinned || variant == kSkinnedTextured;
     const bool textured = variant == kTextured || variant == kSkinnedTextured;
-    const std::string vertex = shaders::surfaceVertex(skinned, textured);
-    const std::string fragment = shaders::surfaceFragment(variant < kPatterns ? variant : 0, textured);
-    Program& program = surfaces_[variant];
+    const bool perVertex = lighting == kVertexLit;
+    const std::string vertex = shaders::surfaceVertex(skinned, textured, perVertex);
+    const std::string fragment =
+        shaders::surfaceFragment(variant < kPatterns ? variant : 0, textured, lighting == kPixelLitLamps, perVertex);
+    Program& program = surfaces_[lighting][variant];
     if (!program.shader.build("surface", vertex.c_str(), fragment.c_str(), error)) {
         program.state = Program::Failed;
         return false;
@@ -114,8 +158,9 @@ bool SceneDrawer::ready(Program& program, const char* what, const std::function<
     return false;
 }
 
-bool SceneDrawer::surfaceReady(int variant) {
-    return ready(surfaces_[variant], "surfaces", [&](std::string& error) { return buildSurface(variant, error); });
+bool SceneDrawer::surfaceReady(int lighting, int variant) {
+    return ready(surfaces_[lighting][variant], "surfaces",
+                 [&](std::string& error) { return buildSurface(lighting, variant, error); });
 }
 
 bool SceneDrawer::shadowReady(bool skinned) {
@@ -128,9 +173,11 @@ bool SceneDrawer::shadowReady(bool skinned) {
 
 bool SceneDrawer::skyReady() {
     return ready(sky_, "the sky", [&](std::string& error) {
-        if (!sky_.shader.build("sky", shaders::kSkyVertex, shaders::skyFragment().c_str(), error)) return false;
+        if (!sky_.shader.build("sky", shaders::skyVertex().c_str(), shaders::skyFragment().c_str(), error))
+            return false;
         sky_.shader.use();
-        sky_.shader.set("uNoise", kNoiseUnit);
+        sky_.shader.set("uClouds", kCloudUnit);
+        uploadClouds();
         return true;
     });
 }
@@ -139,11 +186,13 @@ void SceneDrawer::warmUp() {
     // From the second frame on, one program a frame: the first picture waits for none of them,
     // and the first frame that needs one seldom has to build it itself.
     if (++framesDrawn_ < 2) return;
-    for (int variant = 0; variant < kVariants; ++variant)
-        if (surfaces_[variant].state == Program::Unbuilt) {
-            surfaceReady(variant);
-            return;
-        }
+    // The set this level draws with first; the lamps' set too where the level shows their light.
+    for (int lighting : {lighting_, lampsWanted_ ? static_cast<int>(kPixelLitLamps) : lighting_})
+        for (int variant = 0; variant < kVariants; ++variant)
+            if (surfaces_[lighting][variant].state == Program::Unbuilt) {
+                surfaceReady(lighting, variant);
+                return;
+            }
     if (shadow_.state == Program::Unbuilt) shadowReady(false);
     else if (shadowSkinned_.state == Program::Unbuilt) shadowReady(true);
     else if (sky_.state == Program::Unbuilt) skyReady();
@@ -207,6 +256,8 @@ void SceneDrawer::draw(const FrameScene& scene, const QualityProfile& quality, i
     glBindSampler(kBaseTextureUnit, sampler);
     glBindSampler(kNoiseUnit, sampler);
     shadowTaps_ = quality.shadowTaps;
+    lighting_ = lightingOf(scene, quality);
+    lampsWanted_ = quality.lampLight && !quality.vertexLighting && !scene.lamps.empty();
     surfacePass(scene, useShadows, opaque, false);
     if (!scene.solidBackground) skyPass(scene);
     if (!seeThrough.empty()) surfacePass(scene, useShadows, seeThrough, true);
@@ -287,8 +338,10 @@ bool SceneDrawer::fixedShadows(const FrameScene& scene, const QualityProfile& qu
 void SceneDrawer::surfacePass(const FrameScene& scene, bool useShadows,
                               const std::vector<Batch>& batches, bool blend) {
     const int resolution = std::max(shadowMap_.resolution(), 1);
-    for (const Batch& batch : batches) surfaceReady(variantOf(batch));
-    for (Program& program : surfaces_) {
+    Program* const programs = surfaces_[lighting_];
+    for (const Batch& batch : batches) surfaceReady(lighting_, variantOf(batch));
+    for (int variant = 0; variant < kVariants; ++variant) {
+        Program& program = programs[variant];
         if (program.state != Program::Built) continue;
         Shader& surface = program.shader;
         surface.use();
@@ -307,6 +360,7 @@ void SceneDrawer::surfacePass(const FrameScene& scene, bool useShadows,
         surface.set("uFogColor", scene.solidBackground ? scene.background : kHorizon);
         surface.set("uFogStart", scene.fogStart);
         surface.set("uFogEnd", scene.fogEnd);
+        if (lighting_ != kPixelLitLamps) continue;
         const int lamps = std::min(static_cast<int>(scene.lamps.size()), kMaxLamps);
         surface.set("uLampCount", lamps);
         for (int i = 0; i < lamps; ++i) {
@@ -326,12 +380,12 @@ void SceneDrawer::surfacePass(const FrameScene& scene, bool useShadows,
     bool offset = false;
     auto drawBatch = [&](const Batch& batch) {
         const int variant = variantOf(batch);
-        if (surfaces_[variant].state != Program::Built) return;
-        if (variant != current) surfaces_[variant].shader.use();
+        if (programs[variant].state != Program::Built) return;
+        if (variant != current) programs[variant].shader.use();
         current = variant;
         if (batch.texture && batch.texture != boundTexture) batch.texture->bind(kBaseTextureUnit);
         if (batch.texture) boundTexture = batch.texture;
-        if (variant == kSkinned || variant == kSkinnedTextured) setBones(surfaces_[variant].shader, scene, batch.bones);
+        if (variant == kSkinned || variant == kSkinnedTextured) setBones(programs[variant].shader, scene, batch.bones);
         if (batch.decal != offset) {
             // Paint on a surface is pulled a little toward the eye so the two never fight.
             if (batch.decal) {
@@ -371,8 +425,11 @@ void SceneDrawer::skyPass(const FrameScene& scene) {
     sky.set("uGroundHaze", kGroundHaze);
     sky.set("uTowardSun", scene.towardSun);
     sky.set("uSunColor", scene.sunColor);
+    glActiveTexture(GL_TEXTURE0 + kCloudUnit);
+    glBindTexture(GL_TEXTURE_2D, clouds_);
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, 6 * shaders::kSkyCellsX * shaders::kSkyCellsY);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
 }

@@ -43,8 +43,8 @@ private:
         enum State { Unbuilt, Built, Failed } state = Unbuilt;
     };
     bool ready(Program& program, const char* what, const std::function<bool(std::string&)>& build);
-    bool buildSurface(int variant, std::string& error);
-    bool surfaceReady(int variant);
+    bool buildSurface(int lighting, int variant, std::string& error);
+    bool surfaceReady(int lighting, int variant);
     bool shadowReady(bool skinned);
     bool skyReady();
     // Builds one program not yet built, from the second frame on.
@@ -54,7 +54,13 @@ private:
     // textured, skinned, and skinned textured.
     static constexpr int kPlain = 0, kPatterns = 3, kTextured = 3, kSkinned = 4, kSkinnedTextured = 5, kVariants = 6;
     static int variantOf(const Batch& batch);
-    Program surfaces_[kVariants];
+    // Each variant in one set per way of lighting: per pixel without lamps, per pixel with them,
+    // and per vertex (sun and sky only). A frame draws with one set.
+    static constexpr int kPixelLit = 0, kPixelLitLamps = 1, kVertexLit = 2, kLightings = 3;
+    static int lightingOf(const FrameScene& scene, const QualityProfile& quality);
+    Program surfaces_[kLightings][kVariants];
+    int lighting_ = kPixelLit;        // the set this frame draws with
+    bool lampsWanted_ = false;        // the level lights with lamps and the scene has some: warmUp builds that set too
     Program shadow_, shadowSkinned_, sky_;
     int framesDrawn_ = 0;
     ShadowMap shadowMap_;
@@ -63,6 +69,8 @@ private:
     InstanceBuffer instanceBuffer_;
     void uploadNoise();
     unsigned noise_ = 0;          // texture of shaders::noiseTexels, with its mipmaps
+    void uploadClouds();
+    unsigned clouds_ = 0;         // texture of shaders::cloudTexels, with its mipmaps (made with the sky)
     unsigned nearestMip_ = 0;     // sampler: one mipmap level a read (levels without mipmapBlend)
     int shadowTaps_ = 1;
     std::vector<InstanceData> fixedInstances_;  // the fixed casters, when their layer is drawn

@@ -1,5 +1,6 @@
 #include "engine/render/Shaders.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hb::engine::shaders {
@@ -41,6 +42,16 @@ uniform mat4 uBones[BONES];
 #endif
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
+#if VERTEX_LIGHT
+// The sun and the sky's light at the vertex: the art's faces are flat, so a face's corners share
+// its normal and the light across it is what each pixel would work out.
+uniform vec3 uTowardSun;
+uniform float uAmbient;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+out vec3 vAmbient;
+out float vDirect;
+#endif
 out vec3 vWorld;
 out vec3 vNormal;
 out vec3 vColor;
@@ -73,13 +84,25 @@ void main() {
     vUv = aUv;
 #endif
     vLightClip = uLightViewProjection * world;
+#if VERTEX_LIGHT
+    vec3 n = normalize(vNormal);
+    bool unlit = iScaleUnlit.w > 0.5;
+    vDirect = unlit ? 0.0 : max(dot(n, uTowardSun), 0.0);
+    vAmbient = unlit ? vec3(1.0)
+                     : mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * uAmbient * (1.1 + 0.5 * (1.0 - abs(n.y)));
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kSurfaceFragmentBody = R"(
 in vec3 vWorld;
+#if VERTEX_LIGHT
+in vec3 vAmbient;
+in float vDirect;
+#else
 in vec3 vNormal;
+#endif
 in vec3 vColor;
 in vec3 vLocal;
 in vec4 vLightClip;
@@ -107,15 +130,17 @@ uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform float uFogStart;
 uniform float uFogEnd;
+out vec4 fragColor;
+#if LAMPS
 // Spot and point lamps (head lamps and the like): position, cone axis, colour, range, and the
-// cosine of the cone's half angle (below -1 for a point lamp).
+// cosine of the cone's half angle (below -1 for a point lamp). The variant without them is drawn
+// when no lamp reaches into the view, and on the levels that leave the lamps' light out.
 uniform int uLampCount;
 uniform vec3 uLampPosition[4];
 uniform vec3 uLampDirection[4];
 uniform vec3 uLampColor[4];
 uniform float uLampRange[4];
 uniform float uLampCosOuter[4];
-out vec4 fragColor;
 
 vec3 lampLight(vec3 n) {
     vec3 sum = vec3(0.0);
@@ -135,6 +160,7 @@ vec3 lampLight(vec3 n) {
     }
     return sum;
 }
+#endif
 
 float sunVisibility(float slope) {
     if (uShadows == 0) return 1.0;
@@ -202,6 +228,11 @@ void main() {
 #endif
     vec3 base = patterned(tint.rgb * vColor);
     vec3 color;
+#if VERTEX_LIGHT
+    // Unlit surfaces come with a full ambient and no sun.
+    float visible = vDirect > 0.0 ? sunVisibility(1.0 - vDirect) : 1.0;
+    color = base * (vAmbient + uSunColor * (vDirect * mix(1.0 - uShadowStrength, 1.0, visible)));
+#else
     if (vUnlit > 0.5) {
         color = base;
     } else {
@@ -213,8 +244,13 @@ void main() {
         float sun = direct * mix(1.0 - uShadowStrength, 1.0, visible);
         // Light from the sky above and bounced off the ground below; walls catch some of both.
         vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5) * uAmbient * (1.1 + 0.5 * (1.0 - abs(n.y)));
+#if LAMPS
         color = base * (ambient + uSunColor * sun + lampLight(n));
+#else
+        color = base * (ambient + uSunColor * sun);
+#endif
     }
+#endif
     // Lamps and lit chevrons glow by themselves, in shade and at night alike.
     color += vEmissive;
     float distance = length(vWorld - uCameraPosition);
@@ -248,43 +284,58 @@ const char* const kShadowFragment = R"(#version 330 core
 void main() {}
 )";
 
-const char* const kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
-void main() {
-    // One triangle that covers the screen, at the far plane so that only empty pixels shade.
-    vec2 p = vec2((gl_VertexID == 1) ? 3.0 : -1.0, (gl_VertexID == 2) ? 3.0 : -1.0);
-    vNdc = p;
-    gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-const char* const kSkyFragmentBody = R"(
-in vec2 vNdc;
+const char* const kSkyVertexBody = R"(
+// A coarse grid over the screen at the far plane, so that only empty pixels shade: the gradient
+// and the sun's glow change slowly across the sky, so each grid point works them out and the
+// pixels between blend them; only the sun's disc and the clouds are read per pixel.
+const int kCellsX = SKY_CELLS_X, kCellsY = SKY_CELLS_Y;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGroundHaze;
 uniform vec3 uTowardSun;
 uniform vec3 uSunColor;
-out vec4 fragColor;
-
+out vec3 vDirection;  // toward the sky, not normalised: it blends across the screen exactly
+out vec3 vColor;
+out float vCloudCover;
 void main() {
-    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    const ivec2 corners[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(0, 1), ivec2(1, 0), ivec2(1, 1), ivec2(0, 1));
+    int cell = gl_VertexID / 6;
+    ivec2 at = ivec2(cell % kCellsX, cell / kCellsX) + corners[gl_VertexID % 6];
+    vec2 p = vec2(at) / vec2(kCellsX, kCellsY) * 2.0 - 1.0;
+    vec4 nearPoint = uInverseViewProjection * vec4(p, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProjection * vec4(p, 1.0, 1.0);
+    vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    vec3 dir = normalize(vDirection);
     float h = dir.y;
     vec3 color = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.6))
                           : mix(uHorizon, uGroundHaze, clamp(-h * 6.0, 0.0, 1.0));
     float s = max(dot(dir, uTowardSun), 0.0);
-    color += uSunColor * (pow(s, 900.0) * 3.0 + pow(s, 12.0) * 0.18);
-    if (h > 0.0) {
-        // Fair-weather clouds on a far flat layer, thinning toward the horizon.
-        vec2 uv = dir.xz / (h + 0.08) * 1.6;
-        float c = valueNoise4(uv).r * 0.5 + valueNoise4(uv * 2.3 + 7.0).g * 0.3 + valueNoise4(uv * 5.1 + 3.0).b * 0.2;
-        float cloud = smoothstep(0.52, 0.78, c) * smoothstep(0.02, 0.25, h);
-        color = mix(color, vec3(1.0, 1.0, 0.98), cloud * 0.75);
-    }
-    fragColor = vec4(color, 1.0);
+    vColor = color + uSunColor * (pow(s, 12.0) * 0.18);
+    // Clouds thin toward the horizon and are none below it.
+    vCloudCover = smoothstep(0.02, 0.25, h) * 0.75;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragmentBody = R"(
+in vec3 vDirection;
+in vec3 vColor;
+in float vCloudCover;
+uniform vec3 uTowardSun;
+uniform vec3 uSunColor;
+uniform sampler2D uClouds;
+out vec4 fragColor;
+
+void main() {
+    vec3 dir = normalize(vDirection);
+    float s = max(dot(dir, uTowardSun), 0.0);
+    vec3 color = vColor + uSunColor * (pow(s, 900.0) * 3.0);
+    // Fair-weather clouds on a far flat layer: where the view's ray meets it, one read of the
+    // cloud picture made at start.
+    vec2 uv = dir.xz / (max(dir.y, 0.0) + 0.08) * (1.6 / float(CLOUD_PERIOD));
+    float cloud = texture(uClouds, uv).r * vCloudCover;
+    fragColor = vec4(mix(color, vec3(1.0, 1.0, 0.98), cloud), 1.0);
 }
 )";
 
@@ -310,18 +361,57 @@ std::uint32_t latticeHash(int x, int y, int channel) {
 
 }  // namespace
 
-std::string surfaceVertex(bool skinned, bool textured) { return header(skinned, textured) + kSurfaceVertexBody; }
+std::string surfaceVertex(bool skinned, bool textured, bool vertexLight) {
+    return header(skinned, textured) + "#define VERTEX_LIGHT " + (vertexLight ? "1" : "0") + "\n" +
+           kSurfaceVertexBody;
+}
 
-std::string surfaceFragment(int pattern, bool textured) {
-    return header(false, textured) + "#define PATTERN " + std::to_string(pattern) + "\n" + kValueNoise +
-           kSurfaceFragmentBody;
+std::string surfaceFragment(int pattern, bool textured, bool lamps, bool vertexLight) {
+    return header(false, textured) + "#define PATTERN " + std::to_string(pattern) + "\n#define LAMPS " +
+           (lamps && !vertexLight ? "1" : "0") + "\n#define VERTEX_LIGHT " + (vertexLight ? "1" : "0") + "\n" +
+           kValueNoise + kSurfaceFragmentBody;
 }
 
 std::string shadowVertex(bool skinned) { return header(skinned, false) + kShadowVertexBody; }
 
+std::string skyVertex() {
+    return std::string(kVersion) + "#define SKY_CELLS_X " + std::to_string(kSkyCellsX) + "\n#define SKY_CELLS_Y " +
+           std::to_string(kSkyCellsY) + "\n" + kSkyVertexBody;
+}
+
 std::string skyFragment() {
-    return std::string(kVersion) + "#define NOISE_CELLS " + std::to_string(kNoiseCells) + "\n" + kValueNoise +
-           kSkyFragmentBody;
+    return std::string(kVersion) + "#define CLOUD_PERIOD " + std::to_string(kNoiseCells) + "\n" + kSkyFragmentBody;
+}
+
+std::vector<std::uint8_t> cloudTexels(int size) {
+    if (size < 1) return {};
+    // The value noise of noiseTexels worked out at any point, `cells` lattice cells a tile.
+    auto smooth = [](float f) { return f * f * (3.0f - 2.0f * f); };
+    auto noise = [&](float x, float y, int channel) {
+        const float fx = std::floor(x), fy = std::floor(y);
+        const float vx = smooth(x - fx), vy = smooth(y - fy);
+        auto wrap = [](int i) { return ((i % kNoiseCells) + kNoiseCells) % kNoiseCells; };
+        const int xa = wrap(static_cast<int>(fx)), xb = wrap(xa + 1), ya = wrap(static_cast<int>(fy)), yb = wrap(ya + 1);
+        auto at = [&](int i, int j) { return static_cast<float>(latticeHash(i, j, channel) >> 8) / 16777215.0f; };
+        const float top = at(xa, ya) + (at(xb, ya) - at(xa, ya)) * vx;
+        const float bottom = at(xa, yb) + (at(xb, yb) - at(xa, yb)) * vx;
+        return top + (bottom - top) * vy;
+    };
+    // Three octaves of whole multiples, so the picture tiles as the noise does; the clouds are
+    // where their sum rises past a threshold, with soft edges.
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+    const float step = static_cast<float>(kNoiseCells) / static_cast<float>(size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) * step, v = (static_cast<float>(y) + 0.5f) * step;
+            const float c = noise(u, v, 0) * 0.5f + noise(u * 2 + 7, v * 2 + 7, 1) * 0.3f +
+                            noise(u * 5 + 3, v * 5 + 3, 2) * 0.2f;
+            float t = std::clamp((c - 0.52f) / (0.78f - 0.52f), 0.0f, 1.0f);
+            t = t * t * (3.0f - 2.0f * t);
+            out[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)] =
+                static_cast<std::uint8_t>(std::lround(t * 255.0f));
+        }
+    return out;
 }
 
 std::vector<std::uint8_t> noiseTexels(int size, int cells) {

@@ -11,9 +11,11 @@ constexpr int kBones = 24;
 
 // Lit surfaces: sun with shadow, sky and ground ambient, fog, glow; the vertex program plain or
 // skinned, the fragment program in one variant per pattern (0 plain, 1 ground grid, 2 road),
-// both with or without a base colour texture.
-std::string surfaceVertex(bool skinned, bool textured);
-std::string surfaceFragment(int pattern, bool textured);
+// both with or without a base colour texture; the fragment program with or without the lamps'
+// light. With `vertexLight` the sun and sky light are worked out per vertex (the pair must agree)
+// and there are no lamps.
+std::string surfaceVertex(bool skinned, bool textured, bool vertexLight = false);
+std::string surfaceFragment(int pattern, bool textured, bool lamps = true, bool vertexLight = false);
 // Depth only, from the sun's point of view.
 std::string shadowVertex(bool skinned);
 extern const char* const kShadowFragment;
@@ -26,8 +28,14 @@ std::vector<std::uint8_t> noiseTexels(int size, int cells);
 // The next mipmap level of a square tiling RGBA picture of even side `size`: each texel the mean
 // of four. Empty when the picture is not `size` x `size` or its side is odd.
 std::vector<std::uint8_t> halveTexels(const std::vector<std::uint8_t>& texels, int size);
-// The sky gradient and sun disc behind everything.
-extern const char* const kSkyVertex;
+// The sky gradient, sun and clouds behind everything: a grid of kSkyCellsX x kSkyCellsY cells
+// over the screen (6 vertices a cell, from gl_VertexID), and a fragment program reading the
+// cloud picture.
+constexpr int kSkyCellsX = 24, kSkyCellsY = 16;
+std::string skyVertex();
 std::string skyFragment();
+// The clouds' cover, `size` x `size` single-channel texels in 0..255 over one tile of the noise
+// (kNoiseCells lattice cells a side), tiling like it. Empty when `size` is below 1.
+std::vector<std::uint8_t> cloudTexels(int size);
 
 }  // namespace hb::engine::shaders
