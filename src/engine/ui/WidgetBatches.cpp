@@ -178,6 +178,8 @@ void WidgetBatches::release() {
 
 void WidgetBatches::draw(const ImDrawData& data, int width, int height) {
     counts_ = {};
+    counts_.lists = data.CmdListsCount;
+    for (int n = 0; n < data.CmdListsCount; ++n) counts_.commands += data.CmdLists[n]->CmdBuffer.Size;
     if (!program_ || width <= 0 || height <= 0) return;
     build(data, height, vertices_, indices_, batches_);
     if (batches_.empty()) return;

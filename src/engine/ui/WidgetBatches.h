@@ -16,6 +16,7 @@ namespace hb::engine::ui {
 
 // What one frame's widget pass asked of GL.
 struct WidgetDrawCounts {
+    int lists = 0, commands = 0;  // what Dear ImGui made: draw lists and their commands
     int drawCalls = 0;
     int pictureBinds = 0;   // texture bindings
     int clipChanges = 0;    // scissor rectangles set

@@ -157,6 +157,8 @@ void WidgetOverlay::end() {
     batches_->draw(*ImGui::GetDrawData(), width_, height_);
     FrameBreakdown& breakdown = frameBreakdown();
     const WidgetDrawCounts& counts = batches_->counts();
+    breakdown.widgetLists = counts.lists;
+    breakdown.widgetCommands = counts.commands;
     breakdown.widgetDrawCalls = counts.drawCalls;
     breakdown.widgetPictureBinds = counts.pictureBinds;
     breakdown.widgetClipChanges = counts.clipChanges;
