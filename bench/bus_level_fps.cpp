@@ -15,7 +15,8 @@
 // the game's hooks, the physics, culling and gathering the scene, the shadow pass, the main
 // pass, the widgets, and the post pass (edge smoothing, the copy to the window). To charge each
 // drawing part with its own cost the renderer then waits for the GPU after every part, so the
-// fps of such a run is a little lower than without it.
+// fps of such a run is a little lower than without it. With it come the widget pass's draw
+// calls, picture binds, clip rectangle changes and buffer uploads, mean a frame.
 //
 // --script times another level: any automation script with a "# -- timing starts --" line.
 // --in-window draws into the game's own window (vsync off) and shows every frame, as a player's
@@ -67,6 +68,7 @@ struct Figures {
     double medianMs = 0, worstPercentMs = 0;
     int drawn = 0;
     double partMs[engine::FrameBreakdown::PartCount] = {};  // mean a frame
+    double widgetLists = 0, widgetCommands = 0, widgetDrawCalls = 0, widgetPictureBinds = 0, widgetClipChanges = 0, widgetUploads = 0;  // mean a frame
 };
 
 std::string readFile(const std::string& path) {
@@ -132,6 +134,12 @@ bool measure(int level, const Settings& settings, const std::string& opening, co
         if (timing && static_cast<int>(frameMs.size()) < wanted) {
             frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
             for (int p = 0; p < engine::FrameBreakdown::PartCount; ++p) partSums[p] += breakdown.ms[p];
+            out.widgetLists += breakdown.widgetLists;
+            out.widgetCommands += breakdown.widgetCommands;
+            out.widgetDrawCalls += breakdown.widgetDrawCalls;
+            out.widgetPictureBinds += breakdown.widgetPictureBinds;
+            out.widgetClipChanges += breakdown.widgetClipChanges;
+            out.widgetUploads += breakdown.widgetUploads;
             if (static_cast<int>(frameMs.size()) == wanted && !settings.screenshots.empty())
                 renderer.screenshot(settings.screenshots + "/" + engine::qualityProfile(level).name + ".png");
         }
@@ -154,6 +162,8 @@ bool measure(int level, const Settings& settings, const std::string& opening, co
     out.worstPercentMs = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     out.drawn = renderer.stats().drawn;
     for (int p = 0; p < engine::FrameBreakdown::PartCount; ++p) out.partMs[p] = partSums[p] / out.frames;
+    for (double* count : {&out.widgetLists, &out.widgetCommands, &out.widgetDrawCalls, &out.widgetPictureBinds, &out.widgetClipChanges, &out.widgetUploads})
+        *count /= out.frames;
     breakdown.enabled = false;
     return true;
 }
@@ -218,6 +228,9 @@ int main(int argc, char** argv) {
                 parts += f.partMs[p];
             }
             std::printf(" rest %.2f\n", f.seconds * 1000.0 / f.frames - parts);
+            std::printf("         widgets a frame: %.1f lists, %.1f commands; %.1f draw calls, %.1f picture binds, "
+                        "%.1f clip changes, %.1f uploads\n",
+                        f.widgetLists, f.widgetCommands, f.widgetDrawCalls, f.widgetPictureBinds, f.widgetClipChanges, f.widgetUploads);
         }
         std::fflush(stdout);
     }

@@ -16,9 +16,13 @@ struct FrameBreakdown {
 
     bool enabled = false;
     double ms[PartCount] = {};
+    // What the last widget pass asked of GL (kept whether or not timing is on).
+    int widgetLists = 0, widgetCommands = 0;  // Dear ImGui's lists and commands, before merging
+    int widgetDrawCalls = 0, widgetPictureBinds = 0, widgetClipChanges = 0, widgetUploads = 0;
 
     void clear() {
         for (double& m : ms) m = 0;
+        widgetLists = widgetCommands = widgetDrawCalls = widgetPictureBinds = widgetClipChanges = widgetUploads = 0;
     }
 };
 

@@ -12,6 +12,27 @@
 
 namespace hb {
 
+namespace {
+// Saves the level the measured frame times choose and says why in the log.
+void saveMeasuredQuality(const std::vector<float>& ms) {
+    const int chosen = Quality::levelForFrameTimes(ms);
+    if (!ms.empty()) {
+        std::string measured;
+        for (std::size_t i = 0; i < ms.size(); ++i)
+            measured += fmt::format("{}{} {:.1f}ms", i ? ", " : "", Quality::names()[i], ms[i]);
+        Log::info("frame times measured: " + measured);
+    }
+    Prefs::setInt("Quality", chosen);
+    const std::string& name = Quality::names()[static_cast<std::size_t>(chosen)];
+    if (static_cast<std::size_t>(chosen) < ms.size())
+        Log::info(fmt::format("quality chosen for this machine: {} ({:.1f}ms a frame)", name,
+                              ms[static_cast<std::size_t>(chosen)]));
+    else
+        Log::info(fmt::format("quality chosen for this machine: {} (not measured: nothing is drawn)", name));
+    Quality::setLevel(chosen);
+}
+}  // namespace
+
 void SettingController::awake() { _Instance = Ref<SettingController>(this); }
 
 void SettingController::start() {
@@ -30,24 +51,13 @@ void SettingController::start() {
     else if (Prefs::getInt("Music") != 0) MusicOff();
     if (!Prefs::hasKey("Quality")) {
         // A fresh save starts on the highest level this machine draws at a steady 60 frames a
-        // second, measured on this scene's first frames.
-        const std::vector<float> ms = Quality::measureFrameTimes();
-        const int chosen = Quality::levelForFrameTimes(ms);
-        if (!ms.empty()) {
-            std::string measured;
-            for (std::size_t i = 0; i < ms.size(); ++i)
-                measured += fmt::format("{}{} {:.1f}ms", i ? ", " : "", Quality::names()[i], ms[i]);
-            Log::info("frame times measured: " + measured);
-        }
-        Prefs::setInt("Quality", chosen);
-        const std::string& name = Quality::names()[static_cast<std::size_t>(chosen)];
-        if (static_cast<std::size_t>(chosen) < ms.size())
-            Log::info(fmt::format("quality chosen for this machine: {} ({:.1f}ms a frame)", name,
-                                  ms[static_cast<std::size_t>(chosen)]));
-        else
-            Log::info(fmt::format("quality chosen for this machine: {} (not measured: nothing is drawn)", name));
+        // second, measured on the first frames the player sees (the first picture waits for
+        // none of it); the choice is saved and taken by the next scene. Until then the machine's
+        // likely level.
+        Quality::setLevel(Quality::suggestedLevel());
+        Quality::measureFrameTimesOnShownFrames(saveMeasuredQuality);
     }
-    Quality::setLevel(Prefs::getInt("Quality"));
+    if (Prefs::hasKey("Quality")) Quality::setLevel(Prefs::getInt("Quality"));
 }
 
 void SettingController::update() {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/World.h"
+#include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
 #include "platform/Quality.h"
 
@@ -39,6 +40,67 @@ TEST(QualityChoice, NothingIsMeasuredWithoutAWindow) {
     EXPECT_TRUE(Quality::measureFrameTimes().empty()) << "nothing drawn";
     ASSERT_TRUE(world.system<engine::Renderer>().startOffscreen(64, 36));
     EXPECT_TRUE(Quality::measureFrameTimes().empty()) << "drawn off screen (a headless run)";
+}
+
+// A fresh save's measurement runs on the frames the player sees: the first frame is shown
+// untouched, then each level gets one untimed frame and five timed ones, and the frames after
+// it are drawn at the scene's level again. Drawn as a window would be, into a context of its own.
+TEST(QualityChoice, MeasuredOnTheShownFramesAfterTheFirst) {
+    struct Case {
+        const char* what;
+        float tooSlowMs;
+        std::size_t levels;  // how many levels get timed
+    };
+    const Case cases[] = {
+        {"every level fits", 1e9f, 4},
+        {"the first level is already too slow", 0, 1},
+    };
+    for (const Case& c : cases) {
+        engine::World world;
+        engine::OffscreenContext context;
+        std::string error;
+        ASSERT_TRUE(context.create(error)) << error;
+        auto& renderer = world.system<engine::Renderer>();
+        ASSERT_TRUE(renderer.startInWindow(64, 36));
+        renderer.applyQuality(1);
+        const engine::QualityProfile* sceneQuality = &renderer.quality();
+        int calls = 0;
+        std::vector<float> measured;
+        renderer.measureShownFrames(c.tooSlowMs, [&](const std::vector<float>& ms) {
+            ++calls;
+            measured = ms;
+        });
+        renderer.measureShownFrames(c.tooSlowMs, [&](const std::vector<float>&) { ADD_FAILURE() << "a second one"; });
+        // The first frame, then an untimed and five timed frames a level.
+        const int framesNeeded = 1 + 6 * static_cast<int>(c.levels);
+        for (int frame = 1; frame <= framesNeeded; ++frame) {
+            EXPECT_EQ(calls, 0) << c.what << ": done before frame " << frame;
+            EXPECT_TRUE(renderer.measuringShownFrames()) << c.what;
+            ASSERT_TRUE(renderer.draw());
+            renderer.present();
+            if (frame == 1) EXPECT_EQ(&renderer.quality(), sceneQuality) << c.what << ": the first frame is the scene's";
+        }
+        EXPECT_EQ(calls, 1) << c.what;
+        EXPECT_FALSE(renderer.measuringShownFrames()) << c.what;
+        ASSERT_EQ(measured.size(), c.levels) << c.what;
+        for (float ms : measured) EXPECT_GT(ms, 0) << c.what;
+        EXPECT_EQ(&renderer.quality(), sceneQuality) << c.what << ": drawn at the scene's level again";
+        renderer.releaseGl();
+    }
+}
+
+TEST(QualityChoice, NothingIsMeasuredOnFramesNoWindowShows) {
+    engine::World world;
+    ASSERT_TRUE(world.system<engine::Renderer>().startOffscreen(64, 36));
+    int calls = 0;
+    std::vector<float> measured{1};
+    Quality::measureFrameTimesOnShownFrames([&](const std::vector<float>& ms) {
+        ++calls;
+        measured = ms;
+    });
+    EXPECT_EQ(calls, 1) << "answered at once";
+    EXPECT_TRUE(measured.empty());
+    EXPECT_FALSE(world.system<engine::Renderer>().measuringShownFrames());
 }
 
 }  // namespace

@@ -3,11 +3,59 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <epoxy/gl.h>
 
 namespace hb::engine {
 
-FrameTarget::~FrameTarget() { release(); }
+FrameTarget::~FrameTarget() {
+    release();
+    if (copyProgram_) glDeleteProgram(copyProgram_);
+    if (copyVao_) glDeleteVertexArrays(1, &copyVao_);
+}
+
+namespace {
+// The copy to the window: one triangle over it reading the frame's texel under each pixel. The
+// driver's own framebuffer copy builds its shaders on the first frame, which on Mesa's software
+// renderer costs more than the rest of that frame's drawing; this program is as small as one can be.
+constexpr const char* kCopyVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vUv = (corner + 1.0) * 0.5;
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+constexpr const char* kCopyFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uFrame;
+out vec4 outColor;
+void main() { outColor = vec4(texture(uFrame, vUv).rgb, 1.0); }
+)";
+
+unsigned buildCopyProgram() {
+    auto stage = [](GLenum kind, const char* source) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        return shader;
+    };
+    const GLuint vs = stage(GL_VERTEX_SHADER, kCopyVertex), fs = stage(GL_FRAGMENT_SHADER, kCopyFragment);
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+}  // namespace
 
 void FrameTarget::release() {
     if (msFbo_) {
@@ -128,11 +176,43 @@ void FrameTarget::bindResolved() const {
 }
 
 void FrameTarget::present(int windowWidth, int windowHeight) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
+    if (!copyProgram_ && !copyFailed_) {
+        copyProgram_ = buildCopyProgram();
+        copyFailed_ = copyProgram_ == 0;
+        if (copyProgram_) glGenVertexArrays(1, &copyVao_);
+    }
+    if (!copyProgram_) {
+        // No program (a driver that cannot build it): the driver's own copy.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    GLint program = 0, vao = 0, texture = 0, active = 0, viewport[4] = {};
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vao);
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const GLenum switches[] = {GL_BLEND, GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_CULL_FACE, GL_STENCIL_TEST};
+    bool on[std::size(switches)] = {};
+    for (std::size_t i = 0; i < std::size(switches); ++i)
+        if ((on[i] = glIsEnabled(switches[i]) == GL_TRUE)) glDisable(switches[i]);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+    glUseProgram(copyProgram_);
+    glBindVertexArray(copyVao_);
+    glBindTexture(GL_TEXTURE_2D, color_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+    glActiveTexture(static_cast<GLenum>(active));
+    glBindVertexArray(static_cast<GLuint>(vao));
+    glUseProgram(static_cast<GLuint>(program));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    for (std::size_t i = 0; i < std::size(switches); ++i)
+        if (on[i]) glEnable(switches[i]);
 }
 
 std::vector<std::uint8_t> FrameTarget::readPixels() const {

@@ -60,6 +60,9 @@ private:
     unsigned sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     unsigned msFbo_ = 0, msColor_ = 0, msDepth_ = 0;
     unsigned fbo_ = 0, color_ = 0, depth_ = 0;
+    // The copy to the window, made on the first copy and kept across sizes.
+    mutable unsigned copyProgram_ = 0, copyVao_ = 0;
+    mutable bool copyFailed_ = false;
 };
 
 }  // namespace hb::engine

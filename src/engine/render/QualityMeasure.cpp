@@ -1,5 +1,6 @@
-// Measures the frame time at each quality level by drawing the current scene into the window's
-// frame without showing it: the player sees the first real frame only.
+// Measures the frame time at each quality level: by drawing the current scene into the window's
+// frame without showing it (the player waits for it), or on the frames the player sees after the
+// first (a fresh save's start: the first picture waits for nothing).
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -40,6 +41,15 @@ std::vector<float> measureFrameTimes() {
     }
     renderer.applyQuality(level());
     return ms;
+}
+
+void measureFrameTimesOnShownFrames(std::function<void(const std::vector<float>&)> done) {
+    engine::World* world = engine::World::currentOrNull();
+    if (!world) {
+        done({});
+        return;
+    }
+    world->system<engine::Renderer>().measureShownFrames(2 * 1000.0f / 60.0f * kFrameBudgetShare, std::move(done));
 }
 
 }  // namespace hb::Quality

@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include <epoxy/gl.h>
 
 #include "engine/FrameBreakdown.h"
@@ -36,7 +39,8 @@ void Renderer::releaseGl() {
     fixed_.reset();
     meshes_.reset();
     target_.reset();
-    glReady_ = frameDrawn_ = overlaysOpen_ = false;
+    glReady_ = frameDrawn_ = overlaysOpen_ = frameShown_ = false;
+    probe_.reset();  // what it measured was this context's drawing
     mode_ = Mode::Idle;
 }
 
@@ -119,7 +123,10 @@ void Renderer::applyQuality(int level) {
     quality_ = &qualityProfile(level);
 }
 
-void Renderer::afterSceneLoaded() { applyQuality(Quality::level()); }
+void Renderer::afterSceneLoaded() {
+    applyQuality(Quality::level());
+    if (probe_) probe_->sceneQuality = quality_;
+}
 
 void Renderer::drawFrame() {
     finishOverlays();
@@ -172,14 +179,58 @@ void Renderer::finishOverlays() {
 
 bool Renderer::draw() {
     if (mode_ == Mode::Idle || !glReady_) return false;
-    drawFrame();
+    if (probe_ && frameShown_) drawMeasuredFrame();
+    else drawFrame();
     return true;
+}
+
+void Renderer::measureShownFrames(float tooSlowMs, std::function<void(const std::vector<float>&)> done) {
+    if (mode_ != Mode::Window || !glReady_) {
+        done({});
+        return;
+    }
+    if (probe_) return;
+    probe_ = std::make_unique<FrameProbe>();
+    probe_->tooSlowMs = tooSlowMs;
+    probe_->sceneQuality = quality_;
+    probe_->done = std::move(done);
+}
+
+// One shown frame drawn at the level being measured; the frame before it has been waited for,
+// so the time is this frame's alone.
+void Renderer::drawMeasuredFrame() {
+    FrameProbe& p = *probe_;
+    applyQuality(p.level);
+    if (p.frame < 0) {
+        drawFrame();
+        ++p.frame;
+        return;
+    }
+    finishOverlays();
+    finish();
+    const auto start = std::chrono::steady_clock::now();
+    drawFrame();
+    finish();
+    p.frames[static_cast<std::size_t>(p.frame)] =
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (++p.frame < FrameProbe::kTimedFrames) return;
+    // The middle frame: one frame held up by another program on the machine does not count.
+    std::nth_element(p.frames.begin(), p.frames.begin() + FrameProbe::kTimedFrames / 2, p.frames.end());
+    p.ms.push_back(p.frames[FrameProbe::kTimedFrames / 2]);
+    p.frame = -1;
+    ++p.level;
+    if (p.ms.back() <= p.tooSlowMs && p.level < qualityLevelCount()) return;
+    // The next frames go back to the level the scene was opened with.
+    std::unique_ptr<FrameProbe> finished = std::move(probe_);
+    quality_ = finished->sceneQuality;
+    finished->done(finished->ms);
 }
 
 void Renderer::present() {
     if (!glReady_ || !frameDrawn_) return;
     finishOverlays();
     if (mode_ == Mode::Window) {
+        frameShown_ = true;
         BreakdownTimer post(FrameBreakdown::Post);
         target_->present(width_, height_);
         finishWhenTiming();

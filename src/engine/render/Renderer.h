@@ -9,6 +9,8 @@
 // Without either, screenshot() still works: it opens an off-screen context on first use and
 // draws the scene as it stands, so headless scripts pay for drawing only when they ask for a
 // picture. The quality level is applied when a scene has loaded (and when drawing starts).
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +82,15 @@ public:
     void finish();
 
     void applyQuality(int level);
+    // Times the frames the player sees from the second one on, the first few at each quality
+    // level from Low up (the first frame of a level untimed: its shadow map and frame target
+    // are made then), and hands the middle time of each level's timed frames to `done` once
+    // the list is complete (a level past `tooSlowMs` ends it). So a fresh save's measurement
+    // costs the first picture nothing and no frame more than drawing it at that level.
+    // Empty at once where frames are not shown in a window; while one measurement runs, a
+    // second one asked for is dropped.
+    void measureShownFrames(float tooSlowMs, std::function<void(const std::vector<float>&)> done);
+    bool measuringShownFrames() const { return probe_ != nullptr; }
     const QualityProfile& quality() const { return *quality_; }
     const GatherStats& stats() const { return stats_; }
     // The rear-view mirrors' pictures of the last frame; null before drawing starts.
@@ -94,6 +105,7 @@ private:
     bool initGl();
     bool ensureOnDemand();
     void drawFrame();
+    void drawMeasuredFrame();
     void finishOverlays();
     void runImmediateHooks();
 
@@ -101,6 +113,18 @@ private:
     int width_ = 1280, height_ = 720;
     bool glReady_ = false, glFailed_ = false;
     bool frameDrawn_ = false, overlaysOpen_ = false;
+    bool frameShown_ = false;  // a frame went to the window: measuring may start
+    struct FrameProbe {
+        static constexpr int kTimedFrames = 5;
+        float tooSlowMs = 0;
+        const QualityProfile* sceneQuality = nullptr;  // drawn again once measured
+        std::function<void(const std::vector<float>&)> done;
+        int level = 0;
+        int frame = -1;  // -1: the level's untimed first frame
+        std::array<float, kTimedFrames> frames{};
+        std::vector<float> ms;
+    };
+    std::unique_ptr<FrameProbe> probe_;
     const QualityProfile* quality_;
     GatherStats stats_;
     std::unique_ptr<OffscreenContext> offscreen_;

@@ -4,13 +4,14 @@
 #include <filesystem>
 #include <thread>
 
-#include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
+#include "engine/FrameBreakdown.h"
 #include "engine/World.h"
 #include "engine/ui/AdOverlayPainter.h"
 #include "engine/ui/SaveNotice.h"
 #include "engine/ui/SpritePictures.h"
+#include "engine/ui/WidgetBatches.h"
 #include "engine/ui/TextDrawing.h"
 #include "engine/ui/WidgetInput.h"
 #include "engine/ui/WidgetPainter.h"
@@ -67,7 +68,9 @@ struct WidgetOverlay::FontSet {
     }
 };
 
-WidgetOverlay::WidgetOverlay() : fonts_(std::make_unique<FontSet>()), pictures_(std::make_unique<SpritePictures>()) {}
+WidgetOverlay::WidgetOverlay()
+    : fonts_(std::make_unique<FontSet>()), pictures_(std::make_unique<SpritePictures>()),
+      batches_(std::make_unique<WidgetBatches>()) {}
 
 void WidgetOverlay::prepare() {
     if (context_ || fonts_->atlas || fonts_->builder.joinable()) return;
@@ -86,16 +89,13 @@ void WidgetOverlay::createContext() {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
+    io.BackendRendererName = "haulbay widget batches";
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;  // long lists past 65536 vertices
     ImGui::SetCurrentContext(previous);
 }
 
 WidgetOverlay::~WidgetOverlay() {
     // GL objects are freed by releaseGl() while the context is current; here only ImGui's own.
-    if (backend_) {
-        CurrentContext scope(context_);
-        ImGui_ImplOpenGL3_Shutdown();
-        backend_ = false;
-    }
     if (context_) ImGui::DestroyContext(context_);
     if (fonts_->builder.joinable()) fonts_->builder.join();
 }
@@ -103,20 +103,22 @@ WidgetOverlay::~WidgetOverlay() {
 bool WidgetOverlay::ensureBackend() {
     if (backend_) return true;
     if (failed_) return false;
-    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
-        Log::error("widgets: Dear ImGui cannot draw with this OpenGL; the screens show no widgets");
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);  // drawn by the fonts' thread
+    if (std::string error; !batches_->init(pixels, width, height, error)) {
+        Log::error("widgets: cannot draw with this OpenGL (" + error + "); the screens show no widgets");
         failed_ = true;
         return false;
     }
+    ImGui::GetIO().Fonts->SetTexID(batches_->atlasId());
     backend_ = true;
     return true;
 }
 
 void WidgetOverlay::releaseGl() {
     pictures_->releaseGl();
-    if (!backend_) return;
-    CurrentContext scope(context_);
-    ImGui_ImplOpenGL3_Shutdown();
+    batches_->release();
     backend_ = false;
 }
 
@@ -135,7 +137,6 @@ void WidgetOverlay::end() {
     io.DisplaySize = ImVec2(static_cast<float>(width_), static_cast<float>(height_));
     io.DisplayFramebufferScale = ImVec2(1, 1);
     io.DeltaTime = 1.0f / 60.0f;
-    ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
 
     const WidgetInput* input = &world->system<WidgetInput>();
@@ -153,7 +154,15 @@ void WidgetOverlay::end() {
     paintAds(*ImGui::GetForegroundDrawList(), fonts_->fonts, width_, height_);
 
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    batches_->draw(*ImGui::GetDrawData(), width_, height_);
+    FrameBreakdown& breakdown = frameBreakdown();
+    const WidgetDrawCounts& counts = batches_->counts();
+    breakdown.widgetLists = counts.lists;
+    breakdown.widgetCommands = counts.commands;
+    breakdown.widgetDrawCalls = counts.drawCalls;
+    breakdown.widgetPictureBinds = counts.pictureBinds;
+    breakdown.widgetClipChanges = counts.clipChanges;
+    breakdown.widgetUploads = counts.uploads;
 }
 
 }  // namespace hb::engine::ui

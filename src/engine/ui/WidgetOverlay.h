@@ -1,6 +1,6 @@
 #pragma once
-// Draws the world's widgets and the immediate-mode boxes over the 3D frame with Dear ImGui and
-// its OpenGL 3 back end, in DejaVu Sans, at the canvas layout fitted to the frame (see
+// Draws the world's widgets and the immediate-mode boxes over the 3D frame with Dear ImGui's
+// draw lists, drawn by WidgetBatches (one upload a frame, few draw calls), in DejaVu Sans, at the canvas layout fitted to the frame (see
 // CanvasLayout.h). Works in the window and off-screen alike, so screenshots show the screens.
 #include <memory>
 
@@ -11,6 +11,7 @@ struct ImGuiContext;
 namespace hb::engine::ui {
 
 class SpritePictures;
+class WidgetBatches;
 
 class WidgetOverlay : public FrameOverlay {
 public:
@@ -33,6 +34,7 @@ private:
     struct FontSet;
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<SpritePictures> pictures_;  // the sprites' pictures, made in this context
+    std::unique_ptr<WidgetBatches> batches_;    // draws the lists: one upload, few draw calls
 };
 
 }  // namespace hb::engine::ui
