@@ -15,7 +15,9 @@
 // the game's hooks, the physics, culling and gathering the scene, the shadow pass, the main
 // pass, the widgets, and the post pass (edge smoothing, the copy to the window). To charge each
 // drawing part with its own cost the renderer then waits for the GPU after every part, so the
-// fps of such a run is a little lower than without it.
+// fps of such a run is a little lower than without it. The line ends with the main pass's draw
+// calls a frame ("main draws N", each a fixed cost on the software renderer) and how many items
+// the merged still scenery drew.
 //
 // --script times another level: any automation script with a "# -- timing starts --" line.
 // --in-window draws into the game's own window (vsync off) and shows every frame, as a player's
@@ -67,6 +69,10 @@ struct Figures {
     double medianMs = 0, worstPercentMs = 0;
     int drawn = 0;
     double partMs[engine::FrameBreakdown::PartCount] = {};  // mean a frame
+    double mainDraws = 0;  // draw calls of the main pass, mean a frame
+    int merged = 0;        // items drawn through the merged still scenery, last frame
+    int mergedMeshes = 0;  // merged meshes in view, last frame
+    double mergedKiB = 0;  // the merged meshes' vertices and indices
 };
 
 std::string readFile(const std::string& path) {
@@ -119,6 +125,7 @@ bool measure(int level, const Settings& settings, const std::string& opening, co
     auto& breakdown = engine::frameBreakdown();
     breakdown.enabled = settings.breakdown;
     double partSums[engine::FrameBreakdown::PartCount] = {};
+    double drawSum = 0;
     runner.stepFrame = [&](float dt) {
         const auto start = Clock::now();
         breakdown.clear();
@@ -132,6 +139,7 @@ bool measure(int level, const Settings& settings, const std::string& opening, co
         if (timing && static_cast<int>(frameMs.size()) < wanted) {
             frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
             for (int p = 0; p < engine::FrameBreakdown::PartCount; ++p) partSums[p] += breakdown.ms[p];
+            drawSum += renderer.mainDraws();
             if (static_cast<int>(frameMs.size()) == wanted && !settings.screenshots.empty())
                 renderer.screenshot(settings.screenshots + "/" + engine::qualityProfile(level).name + ".png");
         }
@@ -154,6 +162,10 @@ bool measure(int level, const Settings& settings, const std::string& opening, co
     out.worstPercentMs = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     out.drawn = renderer.stats().drawn;
     for (int p = 0; p < engine::FrameBreakdown::PartCount; ++p) out.partMs[p] = partSums[p] / out.frames;
+    out.mainDraws = drawSum / out.frames;
+    out.merged = renderer.stats().merged;
+    out.mergedMeshes = renderer.stats().mergedMeshes;
+    if (const auto* still = renderer.mergedScenery()) out.mergedKiB = static_cast<double>(still->bytes()) / 1024.0;
     breakdown.enabled = false;
     return true;
 }
@@ -217,7 +229,8 @@ int main(int argc, char** argv) {
                 std::printf(" %s %.2f,", FrameBreakdown::kNames[p], f.partMs[p]);
                 parts += f.partMs[p];
             }
-            std::printf(" rest %.2f\n", f.seconds * 1000.0 / f.frames - parts);
+            std::printf(" rest %.2f, main draws %.0f (%d merged meshes in view, %d items merged, %.0f KiB)\n",
+                        f.seconds * 1000.0 / f.frames - parts, f.mainDraws, f.mergedMeshes, f.merged, f.mergedKiB);
         }
         std::fflush(stdout);
     }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/render/QualityProfile.h"
+#include "engine/render/SceneGather.h"
 
 namespace hb {
 class Image;
@@ -31,7 +32,7 @@ public:
 
     // Called once a drawn frame, before the frame itself (it binds framebuffers of its own):
     // draws the active mirrors' pictures when their turn has come at quality `level`.
-    void draw(MeshLibrary& meshes, const QualityProfile& quality, int level);
+    void draw(MeshLibrary& meshes, const QualityProfile& quality, int level, StillScenery still = {});
 
     // The texture that shows on this glass now (rows bottom first, as GL keeps them), 0 for
     // none: plain glass.
@@ -39,7 +40,8 @@ public:
 
 private:
     struct Picture;
-    void drawOne(const RearMirror& mirror, Picture& picture, MeshLibrary& meshes, const QualityProfile& quality);
+    void drawOne(const RearMirror& mirror, Picture& picture, MeshLibrary& meshes, const QualityProfile& quality,
+                 StillScenery still);
 
     std::map<const RearMirror*, std::unique_ptr<Picture>> pictures_;
     std::map<const Image*, unsigned> shown_;  // this frame's glass and its texture

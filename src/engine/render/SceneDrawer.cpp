@@ -207,6 +207,7 @@ void SceneDrawer::draw(const FrameScene& scene, const QualityProfile& quality, i
     glBindSampler(kBaseTextureUnit, sampler);
     glBindSampler(kNoiseUnit, sampler);
     shadowTaps_ = quality.shadowTaps;
+    mainDraws_ = scene.puffs.empty() ? 0 : 1;
     surfacePass(scene, useShadows, opaque, false);
     if (!scene.solidBackground) skyPass(scene);
     if (!seeThrough.empty()) surfacePass(scene, useShadows, seeThrough, true);
@@ -345,6 +346,7 @@ void SceneDrawer::surfacePass(const FrameScene& scene, bool useShadows,
         // The game winds front faces clockwise; a mirroring scale turns them round.
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
         instanceBuffer_.draw(batch);
+        ++mainDraws_;
     };
 
     if (blend) {
@@ -373,6 +375,7 @@ void SceneDrawer::skyPass(const FrameScene& scene) {
     sky.set("uSunColor", scene.sunColor);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++mainDraws_;
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
 }

@@ -24,6 +24,9 @@ public:
     bool init(std::string& error);
     // Draws into the framebuffer bound now, whose size is `width` x `height`.
     void draw(const FrameScene& scene, const QualityProfile& quality, int width, int height);
+    // Draw calls of the last frame's main pass (surfaces, sky, puffs): on the software renderer
+    // each costs the drawing thread a fixed time, whatever it draws.
+    int mainDraws() const { return mainDraws_; }
 
 private:
     void shadowPass(const FrameScene& scene, const std::vector<Batch>& casters);
@@ -57,6 +60,7 @@ private:
     Program surfaces_[kVariants];
     Program shadow_, shadowSkinned_, sky_;
     int framesDrawn_ = 0;
+    int mainDraws_ = 0;
     ShadowMap shadowMap_;
     PuffDrawer puffs_;
     std::vector<InstanceData> instances_;  // kept between frames for its capacity
