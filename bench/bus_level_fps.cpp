@@ -6,7 +6,7 @@
 // a player would see with vsync off.
 //
 //   bus_level_fps [--seconds 20] [--window 1280x720] [--quality N] [--in-window] [--script FILE]
-//                 [--breakdown] [--screenshots DIR]
+//                 [--breakdown] [--no-merge] [--screenshots DIR]
 //
 // --screenshots DIR saves the last timed frame of each quality level as DIR/<level>.png, the
 // same moment of the same drive at every level, to compare how the levels look.
@@ -18,6 +18,9 @@
 // fps of such a run is a little lower than without it. The line ends with the main pass's draw
 // calls a frame ("main draws N", each a fixed cost on the software renderer) and how many items
 // the merged still scenery drew.
+//
+// --no-merge draws the still scenery item by item, as the game did before it merged it, to
+// compare the two in one build.
 //
 // --script times another level: any automation script with a "# -- timing starts --" line.
 // --in-window draws into the game's own window (vsync off) and shows every frame, as a player's
@@ -59,6 +62,7 @@ struct Settings {
     int quality = -1;  // every level
     bool inWindow = false;
     bool breakdown = false;
+    bool merge = true;  // still scenery drawn as merged meshes
     std::string screenshots;
     std::string script = std::string(HAULBAY_SOURCE_DIR) + "/bench/bus_level_fps.hbs";
 };
@@ -99,6 +103,7 @@ bool measure(int level, const Settings& settings, const std::string& opening, co
     Prefs::setInt("Quality", level);
     Quality::setLevel(level);
     auto& renderer = world.system<engine::Renderer>();
+    renderer.setMergeStill(settings.merge);
     std::unique_ptr<engine::Desktop> desktop;
     if (settings.inWindow) {
         engine::DesktopOptions options;
@@ -176,6 +181,7 @@ bool parse(int argc, char** argv, Settings& s) {
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (arg == "--in-window") s.inWindow = true;
         else if (arg == "--breakdown") s.breakdown = true;
+        else if (arg == "--no-merge") s.merge = false;
         else if (arg == "--screenshots" && value) s.screenshots = argv[++i];
         else if (arg == "--script" && value) s.script = argv[++i];
         else if (arg == "--seconds" && value) s.seconds = std::strtof(argv[++i], nullptr);
@@ -192,7 +198,7 @@ bool parse(int argc, char** argv, Settings& s) {
 int main(int argc, char** argv) {
     Settings settings;
     if (!parse(argc, argv, settings)) {
-        std::cerr << "usage: bus_level_fps [--seconds 20] [--window 1280x720] [--quality N] [--in-window] [--script FILE] [--breakdown] [--screenshots DIR]\n";
+        std::cerr << "usage: bus_level_fps [--seconds 20] [--window 1280x720] [--quality N] [--in-window] [--script FILE] [--breakdown] [--no-merge] [--screenshots DIR]\n";
         return 2;
     }
     if (!settings.screenshots.empty()) {

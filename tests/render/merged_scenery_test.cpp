@@ -190,6 +190,10 @@ TEST_F(MergedScene, StillItemsGoOutInFewerDrawsAndLookTheSameAsDrawnOneByOne) {
     const int mergedDraws = renderer().mainDraws();
     EXPECT_EQ(renderer().stats().merged, n) << "every still item is merged; the ground is drawn by itself";
     EXPECT_LT(mergedDraws + 6, separateDraws);
+    // Merging costs the CPU: it is done once, not every frame.
+    const int built = renderer().mergedScenery()->cellsBuilt();
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(renderer().mergedScenery()->cellsBuilt(), built);
     // Edges may land a pixel apart where the corners were placed on the CPU.
     EXPECT_LT(differing(separate, merged, 12), kWidth * kHeight / 200);
     EXPECT_LT(differing(separate, merged, 4), kWidth * kHeight / 50) << "and the shading is the same";
