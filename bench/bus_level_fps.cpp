@@ -6,7 +6,7 @@
 // a player would see with vsync off.
 //
 //   bus_level_fps [--seconds 20] [--window 1280x720] [--quality N] [--in-window] [--script FILE]
-//                 [--breakdown] [--screenshots DIR]
+//                 [--breakdown] [--no-merge] [--screenshots DIR]
 //
 // --screenshots DIR saves the last timed frame of each quality level as DIR/<level>.png, the
 // same moment of the same drive at every level, to compare how the levels look.
@@ -16,7 +16,12 @@
 // pass, the widgets, and the post pass (edge smoothing, the copy to the window). To charge each
 // drawing part with its own cost the renderer then waits for the GPU after every part, so the
 // fps of such a run is a little lower than without it. With it come the widget pass's draw
-// calls, picture binds, clip rectangle changes and buffer uploads, mean a frame.
+// calls, picture binds, clip rectangle changes and buffer uploads, mean a frame. The parts' line
+// ends with the main pass's draw calls a frame ("main draws N", each a fixed cost on the
+// software renderer) and how many items the merged still scenery drew.
+//
+// --no-merge draws the still scenery item by item, as the game did before it merged it, to
+// compare the two in one build.
 //
 // --script times another level: any automation script with a "# -- timing starts --" line.
 // --in-window draws into the game's own window (vsync off) and shows every frame, as a player's
@@ -58,6 +63,7 @@ struct Settings {
     int quality = -1;  // every level
     bool inWindow = false;
     bool breakdown = false;
+    bool merge = true;  // still scenery drawn as merged meshes
     std::string screenshots;
     std::string script = std::string(HAULBAY_SOURCE_DIR) + "/bench/bus_level_fps.hbs";
 };
@@ -69,6 +75,10 @@ struct Figures {
     int drawn = 0;
     double partMs[engine::FrameBreakdown::PartCount] = {};  // mean a frame
     double widgetLists = 0, widgetCommands = 0, widgetDrawCalls = 0, widgetPictureBinds = 0, widgetClipChanges = 0, widgetUploads = 0;  // mean a frame
+    double mainDraws = 0;  // draw calls of the main pass, mean a frame
+    int merged = 0;        // items drawn through the merged still scenery, last frame
+    int mergedMeshes = 0;  // merged meshes in view, last frame
+    double mergedKiB = 0;  // the merged meshes' vertices and indices
 };
 
 std::string readFile(const std::string& path) {
@@ -95,6 +105,7 @@ bool measure(int level, const Settings& settings, const std::string& opening, co
     Prefs::setInt("Quality", level);
     Quality::setLevel(level);
     auto& renderer = world.system<engine::Renderer>();
+    renderer.setMergeStill(settings.merge);
     std::unique_ptr<engine::Desktop> desktop;
     if (settings.inWindow) {
         engine::DesktopOptions options;
@@ -121,6 +132,7 @@ bool measure(int level, const Settings& settings, const std::string& opening, co
     auto& breakdown = engine::frameBreakdown();
     breakdown.enabled = settings.breakdown;
     double partSums[engine::FrameBreakdown::PartCount] = {};
+    double drawSum = 0;
     runner.stepFrame = [&](float dt) {
         const auto start = Clock::now();
         breakdown.clear();
@@ -140,6 +152,7 @@ bool measure(int level, const Settings& settings, const std::string& opening, co
             out.widgetPictureBinds += breakdown.widgetPictureBinds;
             out.widgetClipChanges += breakdown.widgetClipChanges;
             out.widgetUploads += breakdown.widgetUploads;
+            drawSum += renderer.mainDraws();
             if (static_cast<int>(frameMs.size()) == wanted && !settings.screenshots.empty())
                 renderer.screenshot(settings.screenshots + "/" + engine::qualityProfile(level).name + ".png");
         }
@@ -164,6 +177,10 @@ bool measure(int level, const Settings& settings, const std::string& opening, co
     for (int p = 0; p < engine::FrameBreakdown::PartCount; ++p) out.partMs[p] = partSums[p] / out.frames;
     for (double* count : {&out.widgetLists, &out.widgetCommands, &out.widgetDrawCalls, &out.widgetPictureBinds, &out.widgetClipChanges, &out.widgetUploads})
         *count /= out.frames;
+    out.mainDraws = drawSum / out.frames;
+    out.merged = renderer.stats().merged;
+    out.mergedMeshes = renderer.stats().mergedMeshes;
+    if (const auto* still = renderer.mergedScenery()) out.mergedKiB = static_cast<double>(still->bytes()) / 1024.0;
     breakdown.enabled = false;
     return true;
 }
@@ -174,6 +191,7 @@ bool parse(int argc, char** argv, Settings& s) {
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (arg == "--in-window") s.inWindow = true;
         else if (arg == "--breakdown") s.breakdown = true;
+        else if (arg == "--no-merge") s.merge = false;
         else if (arg == "--screenshots" && value) s.screenshots = argv[++i];
         else if (arg == "--script" && value) s.script = argv[++i];
         else if (arg == "--seconds" && value) s.seconds = std::strtof(argv[++i], nullptr);
@@ -190,7 +208,7 @@ bool parse(int argc, char** argv, Settings& s) {
 int main(int argc, char** argv) {
     Settings settings;
     if (!parse(argc, argv, settings)) {
-        std::cerr << "usage: bus_level_fps [--seconds 20] [--window 1280x720] [--quality N] [--in-window] [--script FILE] [--breakdown] [--screenshots DIR]\n";
+        std::cerr << "usage: bus_level_fps [--seconds 20] [--window 1280x720] [--quality N] [--in-window] [--script FILE] [--breakdown] [--no-merge] [--screenshots DIR]\n";
         return 2;
     }
     if (!settings.screenshots.empty()) {
@@ -227,7 +245,8 @@ int main(int argc, char** argv) {
                 std::printf(" %s %.2f,", FrameBreakdown::kNames[p], f.partMs[p]);
                 parts += f.partMs[p];
             }
-            std::printf(" rest %.2f\n", f.seconds * 1000.0 / f.frames - parts);
+            std::printf(" rest %.2f, main draws %.0f (%d merged meshes in view, %d items merged, %.0f KiB)\n",
+                        f.seconds * 1000.0 / f.frames - parts, f.mainDraws, f.mergedMeshes, f.merged, f.mergedKiB);
             std::printf("         widgets a frame: %.1f lists, %.1f commands; %.1f draw calls, %.1f picture binds, "
                         "%.1f clip changes, %.1f uploads\n",
                         f.widgetLists, f.widgetCommands, f.widgetDrawCalls, f.widgetPictureBinds, f.widgetClipChanges, f.widgetUploads);

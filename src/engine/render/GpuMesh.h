@@ -2,6 +2,7 @@
 // A mesh uploaded to the graphics card (vertex array, vertex and index buffers), and a
 // texture with its mipmaps.
 #include <cstdint>
+#include <memory>
 
 #include "engine/render/MeshData.h"
 
@@ -24,8 +25,13 @@ public:
     bool empty() const { return count_ == 0; }
     // Whether it carries bones and weights (drawn by the skinned programs).
     bool skinned() const { return skinned_; }
+    // The triangles it was uploaded from, while whoever owns them (the shape library, a loaded
+    // model) keeps them: still scenery is merged from them (MergedScenery.h). Null when not kept.
+    void keepSource(std::weak_ptr<const MeshData> source) { source_ = std::move(source); }
+    std::shared_ptr<const MeshData> source() const { return source_.lock(); }
 
 private:
+    std::weak_ptr<const MeshData> source_;
     unsigned vao_ = 0, vbo_ = 0, ebo_ = 0, skinVbo_ = 0;
     bool skinned_ = false;
     int count_ = 0;

@@ -10,15 +10,33 @@
 
 namespace hb::engine {
 
+namespace {
+
+// A picture told apart by its size and two hashes of its texels, so that the same picture
+// carried by two models is uploaded once.
+std::tuple<int, int, std::uint64_t, std::uint64_t> pictureKey(const ModelTexture& t) {
+    std::uint64_t a = 14695981039346656037ull, b = 0x9e3779b97f4a7c15ull;
+    for (std::uint8_t byte : t.rgba) {
+        a = (a ^ byte) * 1099511628211ull;
+        b = (b + byte + 1) * 0xff51afd7ed558ccdull;
+        b ^= b >> 29;
+    }
+    return {t.width, t.height, a, b};
+}
+
+}  // namespace
+
 const GpuMesh* MeshLibrary::builtIn(const std::string& name, bool coarse) {
     const std::string key = coarse ? name + "#coarse" : name;
     auto it = builtIn_.find(key);
     if (it != builtIn_.end()) return it->second.get();
-    MeshData data;
-    if (coarse && !shapes::coarseByName(name, data)) return builtIn(name);
-    if (!coarse && !shapes::byName(name, data)) return nullptr;
+    auto data = std::make_shared<MeshData>();
+    if (coarse && !shapes::coarseByName(name, *data)) return builtIn(name);
+    if (!coarse && !shapes::byName(name, *data)) return nullptr;
     auto gpu = std::make_unique<GpuMesh>();
-    gpu->upload(data);
+    gpu->upload(*data);
+    gpu->keepSource(data);
+    builtInData_.push_back(std::move(data));
     return builtIn_.emplace(key, std::move(gpu)).first->second.get();
 }
 
@@ -44,14 +62,22 @@ const GpuModel& MeshLibrary::model(const std::shared_ptr<const Model>& model) {
     entry.gpu = GpuModel{};
     entry.painted.clear();
     for (const ModelTexture& t : model->textures) {
-        auto& gpu = entry.gpu.textures.emplace_back(std::make_unique<GpuTexture>());
-        gpu->upload(t.width, t.height, t.rgba.data());
+        std::weak_ptr<GpuTexture>& known = pictures_[pictureKey(t)];
+        std::shared_ptr<GpuTexture> gpu = known.lock();
+        if (!gpu) {
+            gpu = std::make_shared<GpuTexture>();
+            gpu->upload(t.width, t.height, t.rgba.data());
+            known = gpu;
+        }
+        entry.gpu.textures.push_back(std::move(gpu));
     }
     for (const ModelMesh& mesh : model->meshes) {
         auto& parts = entry.gpu.meshes.emplace_back();
         for (const ModelPrimitive& p : mesh.primitives) {
             parts.push_back(std::make_unique<GpuMesh>());
             parts.back()->upload(p.mesh);
+            // The model's own triangles, for as long as the model is kept (no copy).
+            parts.back()->keepSource(std::shared_ptr<const MeshData>(model, &p.mesh));
         }
     }
     return entry.gpu;
@@ -112,6 +138,8 @@ void MeshLibrary::forgetUnused() {
         it = it->second.source.expired() ? game_.erase(it) : std::next(it);
     for (auto it = models_.begin(); it != models_.end();)
         it = it->second.source.expired() ? models_.erase(it) : std::next(it);
+    for (auto it = pictures_.begin(); it != pictures_.end();)
+        it = it->second.expired() ? pictures_.erase(it) : std::next(it);
 }
 
 MeshData toMeshData(const Mesh& mesh) {

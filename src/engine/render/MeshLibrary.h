@@ -24,7 +24,10 @@ struct Model;
 // A model's meshes and textures on the graphics card.
 struct GpuModel {
     std::vector<std::vector<std::unique_ptr<GpuMesh>>> meshes;  // [mesh][part]
-    std::vector<std::unique_ptr<GpuTexture>> textures;
+    // Shared with every other model carrying the same picture (the world kit's models each carry
+    // their own copy of the concrete, the brick, the tyres): one upload, and their parts then
+    // share a draw.
+    std::vector<std::shared_ptr<GpuTexture>> textures;
 };
 
 class MeshLibrary {
@@ -54,6 +57,7 @@ private:
         std::unique_ptr<GpuMesh> gpu;
     };
     std::map<std::string, std::unique_ptr<GpuMesh>> builtIn_;
+    std::vector<std::shared_ptr<const MeshData>> builtInData_;  // the shapes' triangles, for merging
     std::map<const Mesh*, Uploaded> game_;
     struct UploadedModel {
         std::weak_ptr<const Model> source;
@@ -61,6 +65,8 @@ private:
         std::map<std::pair<int, std::uint32_t>, std::unique_ptr<GpuTexture>> painted;  // [texture, paint]
     };
     std::map<const Model*, UploadedModel> models_;
+    // The pictures uploaded, by size and content, for as long as a model uses them.
+    std::map<std::tuple<int, int, std::uint64_t, std::uint64_t>, std::weak_ptr<GpuTexture>> pictures_;
     struct RestCaster {
         std::weak_ptr<const Model> source;
         std::unique_ptr<GpuMesh> gpu;  // null: nothing to merge

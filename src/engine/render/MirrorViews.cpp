@@ -56,7 +56,7 @@ struct MirrorViews::Picture {
 MirrorViews::MirrorViews() = default;
 MirrorViews::~MirrorViews() = default;
 
-void MirrorViews::draw(MeshLibrary& meshes, const QualityProfile& quality, int level) {
+void MirrorViews::draw(MeshLibrary& meshes, const QualityProfile& quality, int level, StillScenery still) {
     shown_.clear();
     ++frame_;
     if (level < kFirstLevel || drawerFailed_) {
@@ -92,14 +92,14 @@ void MirrorViews::draw(MeshLibrary& meshes, const QualityProfile& quality, int l
         auto& picture = pictures_[mirror];
         if (!picture) picture = std::make_unique<Picture>();
         // A new mirror is drawn at once.
-        if (!picture->drawn || (turnNow && i == turn)) drawOne(*mirror, *picture, meshes, quality, high ? kHighReach : kReach);
+        if (!picture->drawn || (turnNow && i == turn)) drawOne(*mirror, *picture, meshes, quality, high ? kHighReach : kReach, still);
         shown_[&*mirror->glass] = picture->color;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 
 void MirrorViews::drawOne(const RearMirror& mirror, Picture& picture, MeshLibrary& meshes,
-                          const QualityProfile& quality, float reach) {
+                          const QualityProfile& quality, float reach, StillScenery still) {
     const int w = std::clamp(mirror.width, 16, 1024), h = std::clamp(mirror.height, 16, 1024);
     picture.ensure(w, h);
     QualityProfile small = quality;
@@ -110,7 +110,7 @@ void MirrorViews::drawOne(const RearMirror& mirror, Picture& picture, MeshLibrar
     small.vertexLighting = true;
     small.smoothEdges = false;
     Camera* eye = const_cast<RearMirror&>(mirror).getComponent<Camera>();
-    FrameScene scene = gatherScene(meshes, small, static_cast<float>(w) / static_cast<float>(h), nullptr, nullptr, eye);
+    FrameScene scene = gatherScene(meshes, small, static_cast<float>(w) / static_cast<float>(h), nullptr, nullptr, eye, still);
     scene.shadows = false;
     glBindFramebuffer(GL_FRAMEBUFFER, picture.framebuffer);
     drawer_->draw(scene, small, w, h);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/render/QualityProfile.h"
+#include "engine/render/SceneGather.h"
 
 namespace hb {
 class Image;
@@ -34,7 +35,7 @@ public:
     // Called once a drawn frame, before the frame itself (it binds framebuffers of its own):
     // draws the active mirrors' pictures when their turn has come at quality `level`: one mirror a
     // frame in turn at Ultra, one every second frame at High (a mirror not yet drawn at once).
-    void draw(MeshLibrary& meshes, const QualityProfile& quality, int level);
+    void draw(MeshLibrary& meshes, const QualityProfile& quality, int level, StillScenery still = {});
 
     // The texture that shows on this glass now (rows bottom first, as GL keeps them), 0 for
     // none: plain glass.
@@ -43,7 +44,7 @@ public:
 private:
     struct Picture;
     void drawOne(const RearMirror& mirror, Picture& picture, MeshLibrary& meshes, const QualityProfile& quality,
-                 float reach);
+                 float reach, StillScenery still);
 
     std::map<const RearMirror*, std::unique_ptr<Picture>> pictures_;
     std::map<const Image*, unsigned> shown_;  // this frame's glass and its texture

@@ -37,6 +37,7 @@ void Renderer::releaseGl() {
     mirrors_.reset();
     smoothing_.reset();
     fixed_.reset();
+    merged_.reset();
     meshes_.reset();
     target_.reset();
     glReady_ = frameDrawn_ = overlaysOpen_ = frameShown_ = false;
@@ -65,6 +66,7 @@ bool Renderer::initGl() {
     }
     meshes_ = std::make_unique<MeshLibrary>();
     fixed_ = std::make_unique<FixedCasters>();
+    merged_ = std::make_unique<MergedScenery>();
     target_ = std::make_unique<FrameTarget>();
     mirrors_ = std::make_unique<MirrorViews>();
     glReady_ = true;
@@ -126,17 +128,25 @@ void Renderer::applyQuality(int level) {
 void Renderer::afterSceneLoaded() {
     applyQuality(Quality::level());
     if (probe_) probe_->sceneQuality = quality_;
+    // A new scene's still scenery is merged afresh (its renderers may sit where the last one's did).
+    if (merged_) {
+        if (offscreen_) offscreen_->makeCurrent();
+        merged_ = std::make_unique<MergedScenery>();
+    }
 }
 
 void Renderer::drawFrame() {
     finishOverlays();
     if (offscreen_) offscreen_->makeCurrent();
-    mirrors_->draw(*meshes_, *quality_, Quality::level());
     BreakdownTimer gather(FrameBreakdown::Gather);
     target_->ensure(width_, height_, quality_->msaa, quality_->smoothEdges, quality_->renderScale);
     target_->bindForDrawing();
-    FrameScene scene = gatherScene(*meshes_, *quality_, Camera::aspect(), &stats_, fixed_.get());
+    // The frame's own view first: it brings the merged still scenery up to date, and the
+    // mirrors, drawn next, see the same scenery.
+    MergedScenery* merged = mergeStill_ ? merged_.get() : nullptr;
+    FrameScene scene = gatherScene(*meshes_, *quality_, Camera::aspect(), &stats_, fixed_.get(), {merged, true});
     gather.stop();
+    mirrors_->draw(*meshes_, *quality_, Quality::level(), {merged, false});
     if (scene.solidBackground && scene.opaque.empty() && scene.transparent.empty() && scene.puffs.empty()) {
         // Nothing in 3D (a menu's plain background): the frame is its background colour,
         // cleared straight into the window-sized picture with no scene and no post pass.
@@ -175,6 +185,17 @@ void Renderer::finishOverlays() {
     target_->bindResolved();  // overlays draw over the resolved 3D picture
     for (auto& overlay : overlays_) overlay->end();
     finishWhenTiming();
+}
+
+int Renderer::mainDraws() const { return drawer_ ? drawer_->mainDraws() : 0; }
+
+void Renderer::setMergeStill(bool on) {
+    mergeStill_ = on;
+    // Started again from nothing when switched back on, as after loading a scene.
+    if (merged_) {
+        if (offscreen_) offscreen_->makeCurrent();
+        merged_ = std::make_unique<MergedScenery>();
+    }
 }
 
 bool Renderer::draw() {

@@ -93,6 +93,12 @@ public:
     bool measuringShownFrames() const { return probe_ != nullptr; }
     const QualityProfile& quality() const { return *quality_; }
     const GatherStats& stats() const { return stats_; }
+    // Draw calls of the last frame's main pass (0 before the first frame).
+    int mainDraws() const;
+    // Whether still scenery is drawn as merged meshes (on unless a test or benchmark compares).
+    void setMergeStill(bool on);
+    // The still scenery's merged meshes; null before drawing starts.
+    const MergedScenery* mergedScenery() const { return merged_.get(); }
     // The rear-view mirrors' pictures of the last frame; null before drawing starts.
     const MirrorViews* mirrors() const { return mirrors_.get(); }
     void addOverlay(std::shared_ptr<FrameOverlay> overlay) { overlays_.push_back(std::move(overlay)); }
@@ -131,6 +137,8 @@ private:
     std::unique_ptr<FrameTarget> target_;
     std::unique_ptr<MeshLibrary> meshes_;
     std::unique_ptr<FixedCasters> fixed_;  // what stands still, for the shadow map's fixed layer
+    std::unique_ptr<MergedScenery> merged_;  // what stands still, drawn as merged meshes
+    bool mergeStill_ = true;
     std::unique_ptr<SceneDrawer> drawer_;
     std::unique_ptr<EdgeSmoothing> smoothing_;
     std::unique_ptr<MirrorViews> mirrors_;

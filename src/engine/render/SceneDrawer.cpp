@@ -258,6 +258,7 @@ void SceneDrawer::draw(const FrameScene& scene, const QualityProfile& quality, i
     shadowTaps_ = quality.shadowTaps;
     lighting_ = lightingOf(scene, quality);
     lampsWanted_ = quality.lampLight && !quality.vertexLighting && !scene.lamps.empty();
+    mainDraws_ = scene.puffs.empty() ? 0 : 1;
     surfacePass(scene, useShadows, opaque, false);
     if (!scene.solidBackground) skyPass(scene);
     if (!seeThrough.empty()) surfacePass(scene, useShadows, seeThrough, true);
@@ -399,6 +400,7 @@ void SceneDrawer::surfacePass(const FrameScene& scene, bool useShadows,
         // The game winds front faces clockwise; a mirroring scale turns them round.
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
         instanceBuffer_.draw(batch);
+        ++mainDraws_;
     };
 
     if (blend) {
@@ -430,6 +432,7 @@ void SceneDrawer::skyPass(const FrameScene& scene) {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 6 * shaders::kSkyCellsX * shaders::kSkyCellsY);
+    ++mainDraws_;
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
 }

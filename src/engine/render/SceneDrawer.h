@@ -24,6 +24,9 @@ public:
     bool init(std::string& error);
     // Draws into the framebuffer bound now, whose size is `width` x `height`.
     void draw(const FrameScene& scene, const QualityProfile& quality, int width, int height);
+    // Draw calls of the last frame's main pass (surfaces, sky, puffs): on the software renderer
+    // each costs the drawing thread a fixed time, whatever it draws.
+    int mainDraws() const { return mainDraws_; }
 
 private:
     void shadowPass(const FrameScene& scene, const std::vector<Batch>& casters);
@@ -63,6 +66,7 @@ private:
     bool lampsWanted_ = false;        // the level lights with lamps and the scene has some: warmUp builds that set too
     Program shadow_, shadowSkinned_, sky_;
     int framesDrawn_ = 0;
+    int mainDraws_ = 0;
     ShadowMap shadowMap_;
     PuffDrawer puffs_;
     std::vector<InstanceData> instances_;  // kept between frames for its capacity

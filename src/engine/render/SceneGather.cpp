@@ -142,6 +142,13 @@ std::vector<Mat4> poseOf(const ModelUse& use, const Mat4& modelToWorld) {
     return pose;
 }
 
+// Whether a renderer may stand still at all: nothing on it or above moves it (a body, an
+// animator) and it draws no mesh the game builds and changes.
+bool standsStill(const MeshRenderer& renderer) {
+    return !renderer.getComponentInParent<Rigidbody>() && !renderer.getComponentInParent<Animator>() &&
+           !renderer.getComponent<MeshFilter>();
+}
+
 void setSun(FrameScene& scene) {
     for (Light* light : findObjectsOfType<Light>()) {
         if (!light->isActiveAndEnabled() || light->lightType != LightType::Directional) continue;
@@ -179,12 +186,12 @@ void gatherLamps(FrameScene& scene) {
 }  // namespace
 
 FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float aspect,
-                       GatherStats* stats, FixedCasters* fixed) {
-    return gatherScene(meshes, quality, aspect, stats, fixed, Camera::drawing());
+                       GatherStats* stats, FixedCasters* fixed, StillScenery still) {
+    return gatherScene(meshes, quality, aspect, stats, fixed, Camera::drawing(), still);
 }
 
 FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float aspect,
-                       GatherStats* stats, FixedCasters* fixed, Camera* camera) {
+                       GatherStats* stats, FixedCasters* fixed, Camera* camera, StillScenery still) {
     FrameScene scene;
     if (!camera) {
         // Nothing renders without a camera: a black frame says so plainly.
@@ -214,16 +221,14 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
     const float tanHalfView = cam.orthographic ? 0.0f : std::tan(glm::radians(cam.fieldOfView) * 0.5f);
     GatherStats counted;
     if (fixed) fixed->beginFrame();
+    if (still.merged && still.update) still.merged->beginFrame();
     // The current renderer's shadow casters: they stay in the fixed layer when the renderer
     // stands still, else those near the view are drawn this frame.
     std::vector<DrawItem> casters;
     std::vector<float> casterRadii;
     auto placeCasters = [&](const MeshRenderer& renderer) {
         if (casters.empty()) return;
-        const auto mayStandStill = [&] {
-            return !renderer.getComponentInParent<Rigidbody>() && !renderer.getComponentInParent<Animator>() &&
-                   !renderer.getComponent<MeshFilter>();
-        };
+        const auto mayStandStill = [&] { return standsStill(renderer); };
         if (!fixed || !fixed->offer(&renderer, mayStandStill, casters))
             for (std::size_t i = 0; i < casters.size(); ++i)
                 if (glm::length(Vec3(casters[i].model[3]) - shadowFocus) - casterRadii[i] < shadowReach)
@@ -233,11 +238,7 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
     };
     // Where an item goes: among the renderer's shadow casters, and the opaque or see-through
     // list when it is in view, near enough and large enough to see.
-    auto submit = [&](DrawItem& item, float radius, bool seeThrough, bool large) {
-        if (item.castShadows) {
-            casters.push_back(item);
-            casterRadii.push_back(radius);
-        }
+    auto show = [&](DrawItem& item, float radius, bool seeThrough, bool large) {
         const Vec3 centre{item.model[3]};
         const bool tooSmall = !large && radius < detail.smallestOnScreen * tanHalfView * item.distance;
         if (tooSmall || item.distance - radius > drawDistance || !sphereVisible(planes, centre, radius)) {
@@ -249,6 +250,38 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
         // ground and roads, which lie behind everything, come last.
         item.order = large ? kLast + item.distance : item.distance;
         (seeThrough ? scene.transparent : scene.opaque).push_back(item);
+    };
+    // The current renderer's items that may go into the still scenery's merged meshes, held
+    // until all its items are known: merged when it stands still, else drawn by themselves.
+    // `pendingWhole` carries each with its full-detail mesh, as it is merged whatever the distance.
+    std::vector<DrawItem> pending, pendingWhole;
+    std::vector<float> pendingRadii;
+    // `whole` is the item's mesh in full detail (a far built-in shape is drawn with fewer facets).
+    auto submit = [&](DrawItem& item, float radius, bool seeThrough, bool large, const GpuMesh* whole) {
+        if (item.castShadows) {
+            casters.push_back(item);
+            casterRadii.push_back(radius);
+        }
+        if (still.merged && !seeThrough && !large && mergeable(item) && whole && whole->source()) {
+            pending.push_back(item);
+            pendingWhole.push_back(item);
+            pendingWhole.back().mesh = whole;
+            pendingRadii.push_back(radius);
+            return;
+        }
+        show(item, radius, seeThrough, large);
+    };
+    auto placeMerged = [&](const MeshRenderer& renderer) {
+        if (pending.empty()) return;
+        const auto mayStandStill = [&] { return standsStill(renderer); };
+        const bool held = still.update ? still.merged->offer(&renderer, mayStandStill, pendingWhole)
+                                       : still.merged->holds(&renderer);
+        if (held) counted.merged += static_cast<int>(pending.size());
+        else
+            for (std::size_t i = 0; i < pending.size(); ++i) show(pending[i], pendingRadii[i], false, false);
+        pending.clear();
+        pendingWhole.clear();
+        pendingRadii.clear();
     };
     auto colorOf = [](const Material& mat) {
         return Vec4(mat.color.r * mat.tintColor.r, mat.color.g * mat.tintColor.g, mat.color.b * mat.tintColor.b,
@@ -288,10 +321,11 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
         // The ground and the roads lie flat under everything: nothing is in their shadow.
         item.castShadows = renderer->castShadows && !seeThrough && !mat.unlit && radius <= kLargeRadius &&
                            renderer->mesh != "plane";
-        submit(item, radius, seeThrough, radius > kLargeRadius);
+        submit(item, radius, seeThrough, radius > kLargeRadius, mesh);
         // Shadows keep the full shape: the sun sees it from everywhere at once.
         if (item.castShadows) casters.back().mesh = mesh;
         placeCasters(*renderer);
+        placeMerged(*renderer);
     }
 
     // Models: each renderer draws its node and the nodes below it that no other renderer of the
@@ -365,7 +399,7 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
                 const bool seeThrough = item.color.a < 0.999f || (m && m->blend);
                 item.castShadows = renderer.castShadows && !seeThrough && !mat.unlit && radius <= kLargeRadius &&
                                    !(skinned && item.distance > detail.figureShadowDistance) && !restCaster;
-                submit(item, radius, seeThrough, radius > kLargeRadius);
+                submit(item, radius, seeThrough, radius > kLargeRadius, mesh);
             }
         }
         if (restCaster) {
@@ -376,6 +410,25 @@ FrameScene gatherScene(MeshLibrary& meshes, const QualityProfile& quality, float
             casterRadii.push_back(restRadius);
         }
         placeCasters(renderer);
+        placeMerged(renderer);
+    }
+    if (still.merged) {
+        if (still.update) still.merged->endFrame();
+        // Each merged mesh is culled as a whole: a cell of the ground is small beside the view.
+        for (const MergedMesh* merged : still.merged->meshes()) {
+            const float distance = glm::length(merged->centre - scene.cameraPosition);
+            if (distance - merged->radius > drawDistance || !sphereVisible(planes, merged->centre, merged->radius))
+                continue;
+            DrawItem item;
+            item.mesh = merged->mesh.get();
+            item.texture = merged->texture;
+            item.decal = merged->decal;
+            item.castShadows = false;
+            item.distance = distance;
+            item.order = std::max(distance - merged->radius, 0.0f);
+            scene.opaque.push_back(item);
+            ++counted.mergedMeshes;
+        }
     }
     if (fixed) {
         fixed->endFrame();
