@@ -135,9 +135,23 @@ void Renderer::afterSceneLoaded() {
     }
 }
 
-void Renderer::drawFrame() {
+void Renderer::drawFrame(bool mayDefer) {
     finishOverlays();
     if (offscreen_) offscreen_->makeCurrent();
+    // A frame whose widgets hide the world (a menu's full-screen panel) needs no world behind
+    // them: where the last frame was so covered, and for the very first picture, the world waits
+    // until the widgets are placed and is drawn then only if something of it shows.
+    bool covered = false;
+    for (auto& overlay : overlays_) covered = covered || overlay->coveredLastFrame();
+    worldDeferred_ = mayDefer && mode_ == Mode::Window && (covered || !frameShown_);
+    if (!worldDeferred_) drawWorld();
+    BreakdownTimer widgets(FrameBreakdown::Widgets);
+    for (auto& overlay : overlays_) overlay->begin(width_, height_);
+    overlaysOpen_ = true;
+    frameDrawn_ = true;
+}
+
+void Renderer::drawWorld() {
     BreakdownTimer gather(FrameBreakdown::Gather);
     target_->ensure(width_, height_, quality_->msaa, quality_->smoothEdges, quality_->renderScale);
     target_->bindForDrawing();
@@ -167,10 +181,6 @@ void Renderer::drawFrame() {
         }
     }
     meshes_->forgetUnused();
-    BreakdownTimer widgets(FrameBreakdown::Widgets);
-    for (auto& overlay : overlays_) overlay->begin(width_, height_);
-    overlaysOpen_ = true;
-    frameDrawn_ = true;
 }
 
 // A frame drawn on demand gets the immediate-mode pass the frame loop gives drawn frames.
@@ -181,6 +191,13 @@ void Renderer::runImmediateHooks() {
 void Renderer::finishOverlays() {
     if (!overlaysOpen_) return;
     overlaysOpen_ = false;
+    if (worldDeferred_) {
+        worldDeferred_ = false;
+        bool covered = false;
+        for (auto& overlay : overlays_) covered = covered || overlay->coversFrame();
+        if (!covered) drawWorld();
+        else target_->ensure(width_, height_, quality_->msaa, quality_->smoothEdges, quality_->renderScale);
+    }
     BreakdownTimer widgets(FrameBreakdown::Widgets);
     target_->bindResolved();  // overlays draw over the resolved 3D picture
     for (auto& overlay : overlays_) overlay->end();
@@ -223,14 +240,14 @@ void Renderer::drawMeasuredFrame() {
     FrameProbe& p = *probe_;
     applyQuality(p.level);
     if (p.frame < 0) {
-        drawFrame();
+        drawFrame(false);
         ++p.frame;
         return;
     }
     finishOverlays();
     finish();
     const auto start = std::chrono::steady_clock::now();
-    drawFrame();
+    drawFrame(false);  // what is measured is the world's cost: drawn even under a cover
     finish();
     p.frames[static_cast<std::size_t>(p.frame)] =
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -39,6 +39,11 @@ public:
     virtual void prepare() {}
     virtual void begin(int width, int height) = 0;
     virtual void end() = 0;
+    // Between begin() and end(): whether what end() is about to draw hides the whole frame
+    // under opaque pictures (a menu's full-screen panel), so the world behind need not be drawn.
+    virtual bool coversFrame() { return false; }
+    // Whether the last end() drew such a cover.
+    virtual bool coveredLastFrame() const { return false; }
     // The GL context is about to go: free what was made in it.
     virtual void releaseGl() {}
 };
@@ -110,7 +115,10 @@ public:
 private:
     bool initGl();
     bool ensureOnDemand();
-    void drawFrame();
+    // `mayDefer`: in the window, the world may wait for the widgets' end and be left out when
+    // they cover the frame (the first frame, and after frames that were covered).
+    void drawFrame(bool mayDefer = true);
+    void drawWorld();
     void drawMeasuredFrame();
     void finishOverlays();
     void runImmediateHooks();
@@ -120,6 +128,7 @@ private:
     bool glReady_ = false, glFailed_ = false;
     bool frameDrawn_ = false, overlaysOpen_ = false;
     bool frameShown_ = false;  // a frame went to the window: measuring may start
+    bool worldDeferred_ = false;  // this frame's world waits for the widgets (finishOverlays)
     struct FrameProbe {
         static constexpr int kTimedFrames = 5;
         float tooSlowMs = 0;

@@ -1,5 +1,6 @@
 #include "engine/ui/WidgetOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <thread>
@@ -8,6 +9,10 @@
 
 #include "engine/FrameBreakdown.h"
 #include "engine/World.h"
+#include "engine/ui/MinimapPainter.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Selectable.h"
 #include "engine/ui/AdOverlayPainter.h"
 #include "engine/ui/SaveNotice.h"
 #include "engine/ui/SpritePictures.h"
@@ -125,6 +130,34 @@ void WidgetOverlay::releaseGl() {
 void WidgetOverlay::begin(int width, int height) {
     width_ = width;
     height_ = height;
+    placedReady_ = false;
+}
+
+bool WidgetOverlay::hidesFrame(const PlacedWidget& w, int width, int height) {
+    const GameObject& o = *w.object;
+    const auto* image = o.getComponent<hb::Image>();
+    if (!image || !image->enabled() || !image->sprite.empty() || image->fillAmount < 1) return false;
+    // Faded while it cannot be used, or see-through: the world would show.
+    if (const auto* selectable = o.getComponent<Selectable>(); selectable && selectable->enabled()) return false;
+    if (image->color.a * w.alpha < 0.999f || isMapMarker(o)) return false;
+    const float w0 = static_cast<float>(width), h0 = static_cast<float>(height);
+    auto covers = [&](const Rect& r) { return r.x <= 0 && r.y <= 0 && r.xMax() >= w0 && r.yMax() >= h0; };
+    return covers(w.rect) && covers(w.clip);
+}
+
+bool WidgetOverlay::coversFrame() {
+    World* world = World::currentOrNull();
+    if (!world || width_ <= 0 || height_ <= 0) return false;
+    placed_ = placeWidgets(*world, width_, height_);
+    placedReady_ = true;
+    for (const PlacedWidget& w : placed_)
+        if (hidesFrame(w, width_, height_)) {
+            // A compass is drawn otherwise than as its rectangle.
+            const auto marked = compasses();
+            if (std::find(marked.begin(), marked.end(), w.object) != marked.end()) continue;
+            return true;
+        }
+    return false;
 }
 
 void WidgetOverlay::end() {
@@ -145,7 +178,13 @@ void WidgetOverlay::end() {
     input->soldier().paint(*ImGui::GetBackgroundDrawList(), width_, height_);
     WidgetPainter painter(*ImGui::GetBackgroundDrawList(), *ImGui::GetForegroundDrawList(), fonts_->fonts, input,
                           static_cast<float>(height_), pictures_.get(), world->system<Renderer>().mirrors());
-    for (const PlacedWidget& w : placeWidgets(*world, width_, height_)) painter.paint(w);
+    if (!placedReady_) placed_ = placeWidgets(*world, width_, height_);
+    placedReady_ = false;
+    covered_ = false;
+    for (const PlacedWidget& w : placed_) {
+        painter.paint(w);
+        covered_ = covered_ || hidesFrame(w, width_, height_);
+    }
     // The immediate-mode boxes of this frame's hooks, in frame pixels as the hooks wrote them.
     for (const GUI::Box& b : GUI::boxes()) painter.box(b.rect, b.text, 1);
     // Over the game's screens: progress that will not be kept is the player's to know.

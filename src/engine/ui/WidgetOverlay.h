@@ -3,8 +3,10 @@
 // draw lists, drawn by WidgetBatches (one upload a frame, few draw calls), in DejaVu Sans, at the canvas layout fitted to the frame (see
 // CanvasLayout.h). Works in the window and off-screen alike, so screenshots show the screens.
 #include <memory>
+#include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/WidgetTree.h"
 
 struct ImGuiContext;
 
@@ -22,7 +24,12 @@ public:
     void prepare() override;
     void begin(int width, int height) override;
     void end() override;
+    bool coversFrame() override;
+    bool coveredLastFrame() const override { return covered_; }
     void releaseGl() override;
+
+    // Whether a placed widget is drawn as an opaque plain rectangle over the whole frame.
+    static bool hidesFrame(const PlacedWidget& w, int width, int height);
 
 private:
     void createContext();
@@ -31,6 +38,9 @@ private:
     ImGuiContext* context_ = nullptr;
     bool backend_ = false, failed_ = false;
     int width_ = 0, height_ = 0;
+    bool covered_ = false;                // the last end() drew an opaque cover over the frame
+    std::vector<PlacedWidget> placed_;    // placed by coversFrame() for the end() right after it
+    bool placedReady_ = false;
     struct FontSet;
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<SpritePictures> pictures_;  // the sprites' pictures, made in this context
