@@ -180,13 +180,19 @@ float sunVisibility(float slope) {
 
 
 // 1 on a line of the given width (in pattern units) repeating every unit, smoothed by the
-// pixel footprint so that distant lines fade instead of shimmering.
+// pixel footprint so that distant lines fade instead of shimmering. The edge is a straight ramp
+// a pixel wide: at that width it looks as a smooth one does, for a few operations less a pixel.
 float lines(vec2 coord, float width) {
     vec2 d = abs(fract(coord + 0.5) - 0.5);
     vec2 w = fwidth(coord);
-    vec2 l = 1.0 - smoothstep(vec2(width) - w, vec2(width) + w, d);
+    vec2 l = clamp((vec2(width) + w - d) * (0.5 / max(w, vec2(1e-5))), 0.0, 1.0);
     float fade = clamp(1.0 - max(w.x, w.y) * 2.0, 0.0, 1.0);
     return max(l.x, l.y) * fade;
+}
+
+// 1 inside a band `halfWidth` either side of 0, its edges a straight ramp of `aa` each side.
+float band(float x, float halfWidth, float aa) {
+    return clamp((halfWidth + aa - abs(x)) * (0.5 / max(aa, 1e-5)), 0.0, 1.0);
 }
 
 vec3 patterned(vec3 base) {
@@ -194,7 +200,12 @@ vec3 patterned(vec3 base) {
     {
         // Grass in broad patches and finer tufts, with faint metre lines that show the speed.
         vec2 p = vWorld.xz;
+#if VERTEX_LIGHT
+        // Low and Medium leave the finest tufts' octave at its mean: one read a pixel less.
+        float patches = valueNoise4(p * 0.045).r * 0.55 + valueNoise4(p * 0.21).g * 0.3 + 0.075;
+#else
         float patches = valueNoise4(p * 0.045).r * 0.55 + valueNoise4(p * 0.21).g * 0.3 + valueNoise4(p * 1.3).b * 0.15;
+#endif
         base *= vec3(0.76, 0.8, 0.8) + vec3(0.46, 0.38, 0.3) * patches;
         return base * (1.0 - 0.07 * lines(p, 0.015));
     }
@@ -206,14 +217,20 @@ vec3 patterned(vec3 base) {
         vec3 paint = vec3(0.92, 0.92, 0.88);
         // Asphalt grain and the darker tracks the tyres wear into each lane.
         vec2 p = vec2(across, along);
+#if VERTEX_LIGHT
+        // Low and Medium keep the grain and leave the broad wear's octave at its mean.
+        base *= 0.95 + 0.1 * valueNoise4(p * 2.7).r;
+#else
         base *= 0.93 + 0.1 * valueNoise4(p * 2.7).r + 0.04 * valueNoise4(p * 0.3).g;
-        float lane = abs(abs(across) - halfWidth * 0.5);
-        float track = 1.0 - smoothstep(0.2, 0.45, abs(lane - 0.85));
+#endif
+        float side = abs(across);
+        float lane = abs(side - halfWidth * 0.5);
+        float track = clamp((0.45 - abs(lane - 0.85)) * 4.0, 0.0, 1.0);
         base *= 1.0 - 0.08 * track;
         float aa = fwidth(across);
-        float dash = step(0.5, fract(along / 6.0)) * (1.0 - smoothstep(0.12 - aa, 0.12 + aa, abs(across)));
-        float edge = smoothstep(halfWidth - 0.45 - aa, halfWidth - 0.45 + aa, abs(across)) *
-                     (1.0 - smoothstep(halfWidth - 0.3 - aa, halfWidth - 0.3 + aa, abs(across)));
+        // The centre line's dashes, 3 m of every 6, and the edge line between 0.45 and 0.3 m in.
+        float dash = step(0.5, fract(along * (1.0 / 6.0))) * band(across, 0.12, aa);
+        float edge = band(side - (halfWidth - 0.375), 0.075, aa);
         return mix(base, paint, max(dash, edge));
     }
 #else
