@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/render/DrawSignature.h"
+
 namespace hb::engine {
 
 namespace {
@@ -9,24 +11,16 @@ namespace {
 // Renderers not seen for this long are forgotten (their objects are gone).
 constexpr std::int64_t kForgetFrames = 600;
 
-void mix(std::uint64_t& h, const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-        h ^= bytes[i];
-        h *= 1099511628211ull;
-    }
-}
-
 // What a caster's shadow depends on: its mesh, where it stands and its pose.
 std::uint64_t signatureOf(const std::vector<DrawItem>& casters) {
-    std::uint64_t h = 14695981039346656037ull;
+    std::uint64_t h = kSignatureSeed;
     for (const DrawItem& item : casters) {
-        mix(h, &item.mesh, sizeof item.mesh);
-        mix(h, &item.model, sizeof item.model);
-        mix(h, &item.bones, sizeof item.bones);
+        mixSignature(h, &item.mesh, sizeof item.mesh);
+        mixSignature(h, &item.model, sizeof item.model);
+        mixSignature(h, &item.bones, sizeof item.bones);
     }
     const std::size_t count = casters.size();
-    mix(h, &count, sizeof count);
+    mixSignature(h, &count, sizeof count);
     return h;
 }
 

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <epoxy/gl.h>
 
 namespace hb::engine {
 
 FrameTarget::~FrameTarget() {
     release();
-    if (copyProgram_) glDeleteProgram(copyProgram_);
+    copy_.reset();
     if (copyVao_) glDeleteVertexArrays(1, &copyVao_);
 }
 
@@ -33,28 +34,6 @@ out vec4 outColor;
 void main() { outColor = vec4(texture(uFrame, vUv).rgb, 1.0); }
 )";
 
-unsigned buildCopyProgram() {
-    auto stage = [](GLenum kind, const char* source) {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        return shader;
-    };
-    const GLuint vs = stage(GL_VERTEX_SHADER, kCopyVertex), fs = stage(GL_FRAGMENT_SHADER, kCopyFragment);
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
-}
 }  // namespace
 
 void FrameTarget::release() {
@@ -176,12 +155,17 @@ void FrameTarget::bindResolved() const {
 }
 
 void FrameTarget::present(int windowWidth, int windowHeight) const {
-    if (!copyProgram_ && !copyFailed_) {
-        copyProgram_ = buildCopyProgram();
-        copyFailed_ = copyProgram_ == 0;
-        if (copyProgram_) glGenVertexArrays(1, &copyVao_);
+    if (!copy_ && !copyFailed_) {
+        auto copy = std::make_unique<Shader>();
+        std::string error;
+        if (copy->build("window copy", kCopyVertex, kCopyFragment, error)) {
+            copy_ = std::move(copy);
+            glGenVertexArrays(1, &copyVao_);
+        } else {
+            copyFailed_ = true;
+        }
     }
-    if (!copyProgram_) {
+    if (!copy_) {
         // No program (a driver that cannot build it): the driver's own copy.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -202,7 +186,7 @@ void FrameTarget::present(int windowWidth, int windowHeight) const {
         if ((on[i] = glIsEnabled(switches[i]) == GL_TRUE)) glDisable(switches[i]);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth, windowHeight);
-    glUseProgram(copyProgram_);
+    copy_->use();
     glBindVertexArray(copyVao_);
     glBindTexture(GL_TEXTURE_2D, color_);
     glDrawArrays(GL_TRIANGLES, 0, 3);

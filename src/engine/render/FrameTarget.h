@@ -9,7 +9,10 @@
 // smooths its edges. The widgets are drawn afterwards on the window-sized picture, so their
 // text stays sharp.
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "engine/render/Shader.h"
 
 namespace hb::engine {
 
@@ -61,7 +64,8 @@ private:
     unsigned msFbo_ = 0, msColor_ = 0, msDepth_ = 0;
     unsigned fbo_ = 0, color_ = 0, depth_ = 0;
     // The copy to the window, made on the first copy and kept across sizes.
-    mutable unsigned copyProgram_ = 0, copyVao_ = 0;
+    mutable std::unique_ptr<Shader> copy_;
+    mutable unsigned copyVao_ = 0;
     mutable bool copyFailed_ = false;
 };
 

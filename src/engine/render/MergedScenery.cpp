@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/DrawSignature.h"
+
 namespace hb::engine {
 
 namespace {
@@ -10,26 +12,18 @@ namespace {
 // Renderers not seen for this long are forgotten (their objects are gone).
 constexpr std::int64_t kForgetFrames = 600;
 
-void mix(std::uint64_t& h, const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-        h ^= bytes[i];
-        h *= 1099511628211ull;
-    }
-}
-
 // Everything of an item that its merged triangles depend on.
 std::uint64_t signatureOf(const std::vector<DrawItem>& items) {
-    std::uint64_t h = 14695981039346656037ull;
+    std::uint64_t h = kSignatureSeed;
     for (const DrawItem& item : items) {
-        mix(h, &item.mesh, sizeof item.mesh);
-        mix(h, &item.model, sizeof item.model);
-        mix(h, &item.color, sizeof item.color);
-        mix(h, &item.texture, sizeof item.texture);
-        mix(h, &item.decal, sizeof item.decal);
+        mixSignature(h, &item.mesh, sizeof item.mesh);
+        mixSignature(h, &item.model, sizeof item.model);
+        mixSignature(h, &item.color, sizeof item.color);
+        mixSignature(h, &item.texture, sizeof item.texture);
+        mixSignature(h, &item.decal, sizeof item.decal);
     }
     const std::size_t count = items.size();
-    mix(h, &count, sizeof count);
+    mixSignature(h, &count, sizeof count);
     return h;
 }
 

@@ -32,21 +32,6 @@ out vec4 outColor;
 void main() { outColor = vColor * texture(uPicture, vUv); }
 )";
 
-unsigned compile(GLenum kind, const char* source, std::string& error) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        error = std::string("widget shader: ") + log;
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
 
 bool sameClip(const int a[4], const int b[4]) { return std::equal(a, a + 4, b); }
 
@@ -94,34 +79,14 @@ WidgetBatches::~WidgetBatches() { release(); }
 
 bool WidgetBatches::init(const unsigned char* atlas, int atlasWidth, int atlasHeight, std::string& error) {
     if (program_) return true;
-    const unsigned vs = compile(GL_VERTEX_SHADER, kVertex, error);
-    if (!vs) return false;
-    const unsigned fs = compile(GL_FRAGMENT_SHADER, kFragment, error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return false;
-    }
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        error = std::string("widget program: ") + log;
-        glDeleteProgram(program);
-        return false;
-    }
-    program_ = program;
-    projection_ = glGetUniformLocation(program_, "uProjection");
+    auto program = std::make_unique<Shader>();
+    if (!program->build("widget", kVertex, kFragment, error)) return false;
+    program_ = std::move(program);
+    projection_ = glGetUniformLocation(program_->id(), "uProjection");
     GLint lastProgram = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &lastProgram);
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "uPicture"), 0);
+    program_->use();
+    program_->set("uPicture", 0);
     glUseProgram(static_cast<GLuint>(lastProgram));
 
     GLint lastVao = 0, lastBuffer = 0;
@@ -168,12 +133,12 @@ ImTextureID WidgetBatches::atlasId() const {
 }
 
 void WidgetBatches::release() {
-    if (program_) glDeleteProgram(program_);
+    program_.reset();
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (ibo_) glDeleteBuffers(1, &ibo_);
     if (atlas_) glDeleteTextures(1, &atlas_);
-    program_ = vao_ = vbo_ = ibo_ = atlas_ = 0;
+    vao_ = vbo_ = ibo_ = atlas_ = 0;
 }
 
 void WidgetBatches::draw(const ImDrawData& data, int width, int height) {
@@ -214,7 +179,7 @@ void WidgetBatches::draw(const ImDrawData& data, int width, int height) {
     glDisable(GL_STENCIL_TEST);
     glEnable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
-    glUseProgram(program_);
+    program_->use();
     if (lastSampler) glBindSampler(0, 0);
     if (width != projectedWidth_ || height != projectedHeight_) {
         // Frame pixels from the top left onto GL's clip space.

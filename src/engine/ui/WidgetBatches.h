@@ -7,10 +7,13 @@
 // renderer each draw call and each change of state costs a pass over the binned tiles, so the
 // screens' dozens of small commands are what the widget pass spent its time on.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <imgui.h>
+
+#include "engine/render/Shader.h"
 
 namespace hb::engine::ui {
 
@@ -45,7 +48,7 @@ public:
 
     // The program, buffers and the fonts' atlas (RGBA rows); false with the reason.
     bool init(const unsigned char* atlas, int atlasWidth, int atlasHeight, std::string& error);
-    bool ready() const { return program_ != 0; }
+    bool ready() const { return program_ != nullptr; }
     // The fonts' atlas as a picture id for ImGui.
     ImTextureID atlasId() const;
     // Draws into the bound framebuffer of `width` x `height`; GL state the rest of the frame
@@ -56,7 +59,8 @@ public:
     void release();
 
 private:
-    unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, atlas_ = 0;
+    std::unique_ptr<Shader> program_;
+    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0, atlas_ = 0;
     int projection_ = -1;
     int projectedWidth_ = 0, projectedHeight_ = 0;
     // This frame's and the last uploaded frame's contents.
