@@ -135,3 +135,41 @@ TEST(InstanceBatches, ModelPartsMergeByTextureAndDecalAndSkinnedCopiesStayApart)
 }
 
 }  // namespace
+
+namespace {
+
+Batch drawn(float order, const GpuTexture* texture = nullptr, int pattern = 0, int bones = -1) {
+    Batch b;
+    b.mesh = &box;
+    b.order = order;
+    b.texture = texture;
+    b.pattern = pattern;
+    b.bones = bones;
+    return b;
+}
+
+}  // namespace
+
+TEST(InstanceBatches, SolidBatchesGoNearFirstByBandAndOneProgramAfterAnotherWithinOne) {
+    GpuTexture textures[2];  // textures of one kind go in the order of their addresses
+    const GpuTexture *brick = &textures[0], *asphalt = &textures[1];
+    struct Case {
+        const char* what;
+        std::vector<Batch> batches;
+        std::vector<std::size_t> want;
+    };
+    const std::vector<Case> cases = {
+        {"one band: plain, then textured by texture, then skinned",
+         {drawn(1, brick), drawn(2), drawn(3, asphalt, 0, 0), drawn(4, asphalt), drawn(5), drawn(6, brick)},
+         {1, 4, 0, 5, 3, 2}},
+        {"bands stay near-first whatever their programs",
+         {drawn(45, brick), drawn(5, brick), drawn(15), drawn(12, brick), drawn(8)},
+         {4, 1, 2, 3, 0}},
+        {"the ground and roads stay last", {drawn(1e6f + 5, nullptr, 1), drawn(300), drawn(2, nullptr, 2)}, {2, 1, 0}},
+        {"nothing to draw", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(hb::engine::stateGroupedOrder(c.batches), c.want);
+    }
+}

@@ -1,7 +1,9 @@
 #include "engine/render/InstanceBatches.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -59,10 +61,28 @@ std::vector<Batch> makeBatches(const std::vector<DrawItem>& items, bool keepOrde
         std::tie(batch.mesh, batch.pattern, batch.mirrored, batch.texture, batch.decal, batch.bones) = key;
         batch.first = static_cast<int>(instances.size());
         batch.count = static_cast<int>(members.size());
+        batch.order = members.front()->order;
         for (const DrawItem* item : members) instances.push_back(instanceOf(*item));
         batches.push_back(batch);
     }
     return batches;
+}
+
+std::vector<std::size_t> stateGroupedOrder(const std::vector<Batch>& batches) {
+    constexpr float kFirstBand = 10;
+    auto band = [](float order) {
+        return order < kFirstBand ? 0 : 1 + static_cast<int>(std::floor(std::log2(order / kFirstBand)));
+    };
+    // What picks the program (bones, texture, pattern), then the texture itself.
+    auto state = [&](const Batch& b) {
+        return std::make_tuple(band(b.order), b.bones >= 0, b.texture != nullptr, b.pattern,
+                               reinterpret_cast<std::uintptr_t>(b.texture));
+    };
+    std::vector<std::size_t> order(batches.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return state(batches[a]) < state(batches[b]); });
+    return order;
 }
 
 InstanceBuffer::~InstanceBuffer() {

@@ -28,6 +28,7 @@ struct Batch {
     int bones = -1;  // a skinned copy, drawn alone with its bone matrices
     int first = 0;          // index of the first copy in the frame's instance data
     int count = 0;
+    float order = 0;        // the drawing order of its first copy (near first, ground last)
 };
 
 // Groups `items` into batches, appending their copies to `instances`. Merged groups keep the
@@ -35,6 +36,13 @@ struct Batch {
 // neighbours merge and the order is kept exactly (see-through items, drawn far-first).
 std::vector<Batch> makeBatches(const std::vector<DrawItem>& items, bool keepOrder,
                                std::vector<InstanceData>& instances);
+
+// The order to draw solid batches in: near first as they come, but within each band of
+// distance (under 10 m, then each band twice as deep as the one before, the ground and roads
+// last) batches of one program and one texture go together. The software renderer pays for
+// every change of program and texture at the next draw; a band keeps enough of near-first
+// that what hides other things is still mostly drawn before them.
+std::vector<std::size_t> stateGroupedOrder(const std::vector<Batch>& batches);
 
 // The per-frame buffer the copies are read from.
 class InstanceBuffer {

@@ -82,11 +82,12 @@ void MirrorViews::draw(MeshLibrary& meshes, const QualityProfile& quality, int l
     }
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
-    // One mirror a frame at most, in turn, so no frame pays for all of them: what moves behind
-    // changes little in two frames (Ultra); High waits a frame between turns.
+    // One mirror every second frame, in turn, so no frame pays for all of them: what moves
+    // behind changes little in a few frames, and a mirror's view costs as much vertex work as a
+    // third of the main view. Ultra sees farther in the glass than High.
     const bool high = level <= kFirstLevel;
-    const bool turnNow = !high || frame_ % 2 == 0;
-    const std::size_t turn = static_cast<std::size_t>(high ? frame_ / 2 : frame_) % active.size();
+    const bool turnNow = frame_ % 2 == 0;
+    const std::size_t turn = static_cast<std::size_t>(frame_ / 2) % active.size();
     for (std::size_t i = 0; i < active.size(); ++i) {
         RearMirror* mirror = active[i];
         auto& picture = pictures_[mirror];

@@ -409,7 +409,10 @@ void SceneDrawer::surfacePass(const FrameScene& scene, bool useShadows,
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
     }
-    for (const Batch& batch : batches) drawBatch(batch);
+    if (blend)
+        for (const Batch& batch : batches) drawBatch(batch);
+    else
+        for (std::size_t i : stateGroupedOrder(batches)) drawBatch(batches[i]);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
