@@ -180,6 +180,9 @@ public:
 
     // Every component in creation order (engine bookkeeping, benchmarks).
     const std::vector<Component*>& components() const { return components_; }
+    // Grows whenever components() loses any: a list of some of them kept from frame to frame
+    // holds only live ones while this reads the same, and takes in new ones from the end.
+    std::uint64_t componentErasures() const { return erasures_; }
     // The systems made so far, in the order they take part in each pass.
     const std::vector<WorldSystem*>& systems() const { return systemOrder_; }
 

@@ -68,7 +68,9 @@ void write(spdlog::level::level_enum level, const std::string& line) {
     Hub& h = hub();
     if (h.captured.size() >= kCaptureLimit) h.captured.erase(h.captured.begin(), h.captured.begin() + kCaptureLimit / 2);
     h.captured.push_back(line);
-    h.logger->log(level, line);
+    // With nowhere to write (benchmarks, quiet tests) the logger would still stamp the line
+    // with the time: the walkers log every step.
+    if (!h.logger->sinks().empty()) h.logger->log(level, line);
 }
 
 }  // namespace

@@ -32,22 +32,27 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(std::shared_ptr<T> p) : ptr_(std::move(p)) {}
+    Ref(std::shared_ptr<T> p) : raw_(p.get()), ptr_(std::move(p)) {}
     // From a live scene object, component or asset.
     Ref(T* p) {
         if (!p) return;
-        if (auto owner = static_cast<const Lifetime*>(p)->weak_from_this().lock())
+        if (auto owner = static_cast<const Lifetime*>(p)->weak_from_this().lock()) {
             ptr_ = std::shared_ptr<T>(owner, p);
+            raw_ = p;
+        }
     }
     template <class U>
         requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : ptr_(std::static_pointer_cast<T>(other.weak().lock())) {}
-
-    // The target, or nullptr when empty.
-    T* tryGet() const {
-        auto p = ptr_.lock();
-        return p ? p.get() : nullptr;
+    Ref(const Ref<U>& other) {
+        std::shared_ptr<T> p = std::static_pointer_cast<T>(other.weak().lock());
+        raw_ = p.get();
+        ptr_ = std::move(p);
     }
+
+    // The target, or nullptr when empty. Asked for thousands of times a frame: whether the
+    // target still lives is one read of its count, where taking a share of it (lock) costs two
+    // atomic writes, and that share would be let go before the caller used the pointer anyway.
+    T* tryGet() const { return ptr_.expired() ? nullptr : raw_; }
     // The target; raises MissingReference when empty.
     T& get() const {
         T* p = tryGet();
@@ -58,7 +63,10 @@ public:
     T& operator*() const { return get(); }
     explicit operator bool() const { return !ptr_.expired(); }
     bool empty() const { return ptr_.expired(); }
-    void reset() { ptr_.reset(); }
+    void reset() {
+        ptr_.reset();
+        raw_ = nullptr;
+    }
     const std::weak_ptr<T>& weak() const { return ptr_; }
 
     template <class U>
@@ -68,6 +76,7 @@ public:
     bool operator==(std::nullptr_t) const { return empty(); }
 
 private:
+    T* raw_ = nullptr;  // the target while ptr_ has not expired
     std::weak_ptr<T> ptr_;
 };
 

@@ -249,6 +249,31 @@ TEST_F(WorldTest, ADestroyedObjectIsGoneAtTheEndOfTheFrameAndHandlesReadEmpty) {
     EXPECT_EQ(findObject("doomed"), nullptr);
 }
 
+TEST_F(WorldTest, HandlesMadeEveryWayReadTheirTargetUntilItIsGone) {
+    auto& o = createObject("target");
+    auto& rec = o.addComponent<Recorder>();
+    const Ref<Recorder> direct(&rec);
+    const Ref<Component> asBase(direct);  // the same target seen as its base type
+    const Ref<Recorder> copied = direct;
+    Ref<Recorder> cleared(&rec);
+    cleared.reset();
+    const Ref<GameObject> object(&o);
+    frames(1);
+    EXPECT_EQ(direct.tryGet(), &rec);
+    EXPECT_EQ(asBase.tryGet(), static_cast<Component*>(&rec));
+    EXPECT_EQ(copied.tryGet(), &rec);
+    EXPECT_EQ(cleared.tryGet(), nullptr) << "a reset handle is empty while its target lives";
+    EXPECT_EQ(object.tryGet(), &o);
+    EXPECT_TRUE(asBase == direct);
+    destroy(o);
+    frames(1);
+    EXPECT_EQ(asBase.tryGet(), nullptr);
+    EXPECT_EQ(direct.tryGet(), nullptr);
+    EXPECT_EQ(copied.tryGet(), nullptr);
+    EXPECT_EQ(object.tryGet(), nullptr);
+    EXPECT_THROW(copied.get(), MissingReference);
+}
+
 TEST_F(WorldTest, AnEmptyHandleLogsOneLineStopsThatHookAndTheNextHookRuns) {
     auto& o = createObject("broken");
     auto& broken = o.addComponent<Broken>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "PhysicsScene.h"
 
@@ -288,6 +289,51 @@ TEST(PhysicsQueries, RaysOfABatchSeeTheWorldAsAtTheFirstAndAfterItAsItIs) {
         post.transform.setPosition({-30, 0, 0});
         world.system<engine::PhysicsWorld>().physicsStep(Time::kFixedStep);
         EXPECT_TRUE(Physics::raycast({-30, 10, 0}, {0, -1, 0}, 20, hit)) << "a step inside the batch moves it";
+    }
+}
+
+TEST(PhysicsQueries, TriggersLeftBehindByRaysThatCannotMeetThemAreMetWhereTheyNowStand) {
+    // A ray that cannot hit triggers does not bring them up to date; the next one that can,
+    // inside a batch or not, meets them where they stand, and a collider that turned from
+    // trigger to solid (or back) counts as what it is now for every ray.
+    engine::World world;
+    GameObject& zone = triggerBox("Zone", {0, 0, 0}, {1, 1, 1});
+    world.frame(kFrame);
+    auto solidAt = [](float x) {
+        RaycastHit hit;
+        return Physics::raycast({x, 10, 0}, {0, -1, 0}, 20, hit);
+    };
+    auto triggerAt = [](float x) {
+        RaycastHit hit;
+        return Physics::raycast({x, 10, 0}, {0, -1, 0}, 20, hit, Physics::kAllLayers, true);
+    };
+    struct Case {
+        const char* what;
+        bool batched;
+    };
+    for (const Case& c : {Case{"one ray at a time", false}, Case{"in one batch", true}}) {
+        zone.transform.setPosition({0, 0, 0});
+        zone.getComponent<BoxCollider>()->isTrigger = true;
+        world.frame(kFrame);
+        std::optional<Physics::RayBatch> batch;
+        if (c.batched) batch.emplace();
+        if (!c.batched) {
+            // A trigger-blind ray first, then the zone moves: a batch would hold the world as
+            // it stood, so only single rays see this move.
+            EXPECT_FALSE(solidAt(0)) << c.what;
+            zone.transform.setPosition({20, 0, 0});
+        } else {
+            zone.transform.setPosition({20, 0, 0});
+            EXPECT_FALSE(solidAt(20)) << c.what << ": triggers are not met by this ray";
+        }
+        EXPECT_TRUE(triggerAt(20)) << c.what << ": where the zone now stands";
+        EXPECT_FALSE(triggerAt(0)) << c.what << ": nothing is left where it stood";
+        batch.reset();
+        zone.getComponent<BoxCollider>()->isTrigger = false;
+        EXPECT_TRUE(solidAt(20)) << c.what << ": turned solid, met by a trigger-blind ray";
+        zone.getComponent<BoxCollider>()->isTrigger = true;
+        EXPECT_FALSE(solidAt(20)) << c.what << ": a trigger again, passed through";
+        EXPECT_TRUE(triggerAt(20)) << c.what;
     }
 }
 

@@ -9,6 +9,13 @@ namespace hb::engine {
 class AnimatorSystem : public WorldSystem {
 public:
     void afterRoutines() override;
+
+private:
+    // The animators and animations among the world's components, in their order: a scene
+    // holds thousands of components and a few dozen of these, so the frame walks only these.
+    std::vector<Component*> animated_;
+    std::size_t seen_ = 0;  // components taken in so far
+    std::uint64_t erasures_ = ~0ull;
 };
 
 // Makes the current world's pass, if there is a world and it has none yet. Animators and

@@ -157,8 +157,11 @@ void PhysicsWorld::Impl::removeStandaloneObject(ColliderRec& c) {
     c.shape.reset();
 }
 
-void PhysicsWorld::Impl::syncStandalone(ColliderRec& c) {
+void PhysicsWorld::Impl::syncStandalone(ColliderRec& c, bool withTriggers) {
     if (c.removed) return;
+    // A trigger that stays a trigger may wait; one that turns solid (or a solid one that turns
+    // trigger) is dealt with now, as the ray must see it as it is.
+    if (!withTriggers && c.trigger && c.collider->isTrigger) return;
     if (c.collider->isTrigger != c.trigger) {
         // Switching between trigger and solid moves the collider in or out of its body.
         exitPairsOf(c);

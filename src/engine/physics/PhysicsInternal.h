@@ -52,6 +52,8 @@ class ChainPose {
 public:
     // The object's world pose and scale, worked out anew only when a link changed.
     void read(const GameObject& o, Pose& pose, Vec3& scale);
+    // Where the remembered links are kept, for fetching them ahead of a read.
+    const void* firstLink() const { return links_.data(); }
 
 private:
     struct Link {
@@ -220,9 +222,11 @@ struct PhysicsWorld::Impl {
     std::uint64_t nextSeq = 1;
     bool membershipDirty = true;
     bool filtersDirty = false;
-    // Open Physics::RayBatch scopes, and whether a ray test already synced inside them.
+    // Open Physics::RayBatch scopes, and whether a ray test already synced inside them: the
+    // solid colliders, and the triggers as well (only a ray that may hit triggers waits for them).
     int rayBatches = 0;
     bool batchSynced = false;
+    bool batchTriggersSynced = false;
     std::array<std::uint32_t, 32> layerMask{};  // bit b of [a]: layers a and b collide
     Vec3 gravity{0, -9.81f, 0};
 
@@ -239,15 +243,17 @@ struct PhysicsWorld::Impl {
     static bool carriedBy(const physics::BodyRec* rider, const physics::BodyRec* carrier);
     // Kinematic riders go where their carrier took them, right after the carrier moved.
     void followCarrier(physics::BodyRec& b);
-    // Structure, settings and poses: also brought up to date before a ray test.
-    void syncStructure(float dt);
+    // Structure, settings and poses: also brought up to date before a ray test. A ray that
+    // cannot hit triggers leaves them where the last sync put them (`withTriggers` false): the
+    // next step or trigger-seeing ray brings them up to date, and nothing else reads them.
+    void syncStructure(float dt, bool withTriggers = true);
     void syncBodyShape(physics::BodyRec& b, float dt);
     // Velocities the game wrote and forces it added: only before a step.
     void syncBodyMotion(physics::BodyRec& b);
     void syncBodyOut(physics::BodyRec& b);
     void buildBody(physics::BodyRec& b);
     void removeBodyObject(physics::BodyRec& b);
-    void syncStandalone(physics::ColliderRec& c);
+    void syncStandalone(physics::ColliderRec& c, bool withTriggers = true);
     void removeStandaloneObject(physics::ColliderRec& c);
     void addToWorld(btCollisionObject& o, bool isBody);
     void removeFromWorld(btCollisionObject& o, bool isBody);

@@ -39,10 +39,12 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxD
                            RaycastHit& hit, int layerMask, bool hitTriggers) {
     const float len = glm::length(direction);
     if (!(len > 1e-9f) || !(maxDistance > 0)) return false;
-    // Colliders made or moved since the last step count already (once for a batch of rays).
-    if (!impl_->batchSynced) {
-        impl_->syncStructure(Time::kFixedStep);
+    // Colliders made or moved since the last step count already (once for a batch of rays);
+    // triggers only for a ray that can hit them.
+    if (hitTriggers ? !impl_->batchTriggersSynced : !impl_->batchSynced) {
+        impl_->syncStructure(Time::kFixedStep, hitTriggers);
         impl_->batchSynced = impl_->rayBatches > 0;
+        if (hitTriggers) impl_->batchTriggersSynced = impl_->batchSynced;
     }
     const Vec3 dir = direction / len;
     const float reach = std::isfinite(maxDistance) ? maxDistance : 1e5f;
@@ -64,7 +66,7 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxD
 void PhysicsWorld::beginRayBatch() { ++impl_->rayBatches; }
 
 void PhysicsWorld::endRayBatch() {
-    if (impl_->rayBatches > 0 && --impl_->rayBatches == 0) impl_->batchSynced = false;
+    if (impl_->rayBatches > 0 && --impl_->rayBatches == 0) impl_->batchSynced = impl_->batchTriggersSynced = false;
 }
 
 }  // namespace hb::engine

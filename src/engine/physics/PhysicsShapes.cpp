@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 
@@ -136,8 +137,19 @@ BuiltShape makeShape(const Collider& c, const ShapeKey& key, std::vector<float>&
 Pose poseOf(const GameObject& o) { return {o.transform.position(), o.transform.rotation()}; }
 
 namespace {
-bool sameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
-bool sameBits(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
+// Word by word and without a branch: asked for every link of every collider at every sync, so
+// a call into the library's memcmp for twelve bytes costs more than the comparison itself.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
+    constexpr std::size_t kWords = sizeof(T) / sizeof(std::uint32_t);
+    std::uint32_t x[kWords], y[kWords];
+    std::memcpy(x, &a, sizeof(T));
+    std::memcpy(y, &b, sizeof(T));
+    std::uint32_t differ = 0;
+    for (std::size_t i = 0; i < kWords; ++i) differ |= x[i] ^ y[i];
+    return differ == 0;
+}
 }  // namespace
 
 bool ChainPose::unchanged(const GameObject& o) const {
@@ -146,9 +158,10 @@ bool ChainPose::unchanged(const GameObject& o) const {
         if (i >= links_.size()) return false;
         const Link& l = links_[i];
         const Transform& t = at->transform;
-        if (l.object != at || !sameBits(l.position, t.localPosition) || !sameBits(l.rotation, t.localRotation) ||
-            !sameBits(l.scale, t.localScale))
-            return false;
+        // One test for all three, so the link costs no branch of its own.
+        const bool same = sameBits(l.position, t.localPosition) & sameBits(l.rotation, t.localRotation) &
+                          sameBits(l.scale, t.localScale);
+        if (l.object != at || !same) return false;
     }
     return i == links_.size();
 }

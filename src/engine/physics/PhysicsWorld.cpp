@@ -153,7 +153,7 @@ void PhysicsWorld::physicsStep(float dt) {
     });
 
     m.syncStructure(dt);
-    m.batchSynced = false;  // the step moves things: a batch open across it syncs again
+    m.batchSynced = m.batchTriggersSynced = false;  // the step moves things: a batch open across it syncs again
     for (auto& b : m.bodies) m.syncBodyMotion(*b);
     for (auto& j : m.joints) m.syncJoint(*j);
     for (auto& b : m.bodies)
@@ -179,14 +179,30 @@ void PhysicsWorld::physicsStep(float dt) {
     m.graveyard.clear();
 }
 
-void PhysicsWorld::Impl::syncStructure(float dt) {
+void PhysicsWorld::Impl::syncStructure(float dt, bool withTriggers) {
     if (filtersDirty) {
         readdEverything();
         filtersDirty = false;
     }
     refreshMembership();
     refreshCarriers();
-    for (auto& c : colliders) syncStandalone(*c);
+    // The records, colliders and objects of the scenery lie all over the heap, and the rest of
+    // the frame has pushed them out of the cache by the next sync: each one is asked for a few
+    // places ahead of its check, so the waits for memory overlap instead of adding up.
+    const std::size_t n = colliders.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 6 < n) __builtin_prefetch(colliders[i + 6].get());
+        if (i + 4 < n) {
+            const ColliderRec& ahead = *colliders[i + 4];
+            __builtin_prefetch(ahead.collider);
+            __builtin_prefetch(ahead.chain.firstLink());
+        }
+        if (i + 2 < n) {
+            const GameObject& ahead = colliders[i + 2]->collider->gameObject();
+            __builtin_prefetch(&ahead.transform);
+        }
+        syncStandalone(*colliders[i], withTriggers);
+    }
     for (auto& b : bodies) syncBodyShape(*b, dt);
 }
 
