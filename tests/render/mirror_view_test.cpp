@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/World.h"
+#include "engine/render/MirrorViews.h"
 #include "engine/render/Renderer.h"
 #include "platform/GameObject.h"
 #include "platform/Quality.h"
@@ -85,6 +86,33 @@ TEST(RearMirrors, TheGlassShowsWhatIsBehindTurnedRoundFromHighUp) {
         renderer.releaseGl();
     }
     Quality::setLevel(3);
+}
+
+TEST(RearMirrors, AMirrorWhoseGlassIsOffTheScreenIsNotDrawnAndShowsAtOnceWhenItComesBack) {
+    engine::World world;
+    Quality::setLevel(3);
+    auto& renderer = world.system<engine::Renderer>();
+    ASSERT_TRUE(renderer.startOffscreen(320, 180));
+    GameObject& main = world.create("Main Camera");
+    main.tag = "MainCamera";
+    main.addComponent<Camera>();
+    GameObject& eye = world.create("MirrorEye");
+    eye.addComponent<Camera>().setEnabled(false);
+    GameObject& canvas = world.create("HUD");
+    canvas.addComponent<Canvas>();
+    GameObject& glassObject = world.create("Glass", &canvas);
+    glassObject.addComponent<RectTransform>().sizeDelta = {256, 128};
+    auto& glass = glassObject.addComponent<Image>();
+    eye.addComponent<RearMirror>().glass = &glass;
+
+    glassObject.setActive(false);  // the follow camera's view: no glass on the screen
+    world.frame(1.0f / 60);
+    ASSERT_NE(renderer.mirrors(), nullptr);
+    EXPECT_EQ(renderer.mirrors()->pictureOn(glass), 0u);
+    glassObject.setActive(true);  // the cab's view
+    world.frame(1.0f / 60);
+    EXPECT_NE(renderer.mirrors()->pictureOn(glass), 0u);
+    renderer.releaseGl();
 }
 
 }  // namespace

@@ -65,7 +65,10 @@ void MirrorViews::draw(MeshLibrary& meshes, const QualityProfile& quality, int l
     }
     std::vector<RearMirror*> active;
     for (RearMirror* mirror : findObjectsOfType<RearMirror>())
-        if (mirror->isActiveAndEnabled() && mirror->glass && mirror->getComponent<Camera>()) active.push_back(mirror);
+        // Only a mirror whose glass is on the screen (the cab's view) is drawn.
+        if (mirror->isActiveAndEnabled() && mirror->glass && mirror->glass->isActiveAndEnabled() &&
+            mirror->getComponent<Camera>())
+            active.push_back(mirror);
     // Mirrors that went (a scene change) free their pictures.
     for (auto it = pictures_.begin(); it != pictures_.end();)
         it = std::find(active.begin(), active.end(), it->first) == active.end() ? pictures_.erase(it) : std::next(it);

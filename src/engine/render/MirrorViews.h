@@ -33,8 +33,9 @@ public:
     MirrorViews& operator=(const MirrorViews&) = delete;
 
     // Called once a drawn frame, before the frame itself (it binds framebuffers of its own):
-    // draws the active mirrors' pictures when their turn has come at quality `level`: one mirror a
-    // frame in turn at Ultra, one every second frame at High (a mirror not yet drawn at once).
+    // draws the pictures of the active mirrors whose glass is on the screen when their turn has
+    // come at quality `level`: one mirror every second frame, in turn (a mirror not yet drawn at
+    // once).
     void draw(MeshLibrary& meshes, const QualityProfile& quality, int level, StillScenery still = {});
 
     // The texture that shows on this glass now (rows bottom first, as GL keeps them), 0 for
