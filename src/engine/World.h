@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Guard.h"
@@ -183,6 +184,13 @@ public:
     // Grows whenever components() loses any: a list of some of them kept from frame to frame
     // holds only live ones while this reads the same, and takes in new ones from the end.
     std::uint64_t componentErasures() const { return erasures_; }
+    // Every component that `is` accepts, in the order findObjectsOfType gives them (objects in
+    // creation order, each object's components in order), destroyed ones and those of inactive
+    // or destroyed objects included: callers skip what they do not want. The list is kept per
+    // `type` and made anew only after a component or object came or went, so the frame's many
+    // searches by type (widgets, lights, mirrors, the game's own) do not each walk the scene.
+    // It stays valid until the next call for the same type.
+    const std::vector<Component*>& componentsOfType(const std::type_info& type, bool (*is)(const Component*));
     // The systems made so far, in the order they take part in each pass.
     const std::vector<WorldSystem*>& systems() const { return systemOrder_; }
 
@@ -259,6 +267,14 @@ private:
     PassList hookPasses_[static_cast<int>(Hook::OnGUI) + 1];
     PassList startPass_;
     std::uint64_t erasures_ = 0;
+    // componentsOfType's lists, each with the scene's counts it was made at.
+    struct TypeList {
+        const std::type_info* type = nullptr;
+        std::size_t objects = 0, components = 0;
+        std::uint64_t erasures = ~0ull;
+        std::vector<Component*> list;
+    };
+    std::vector<std::unique_ptr<TypeList>> typeLists_;
     bool loading_ = false;
     std::vector<std::weak_ptr<GameObject>> pendingDestroy_;
     std::vector<std::pair<double, std::weak_ptr<GameObject>>> delayedDestroy_;

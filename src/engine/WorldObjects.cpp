@@ -24,6 +24,29 @@ std::vector<GameObject*> World::objects() const {
     return out;
 }
 
+const std::vector<Component*>& World::componentsOfType(const std::type_info& type, bool (*is)(const Component*)) {
+    TypeList* kept = nullptr;
+    for (auto& t : typeLists_)
+        if (*t->type == type) kept = t.get();
+    if (!kept) {
+        typeLists_.push_back(std::make_unique<TypeList>());
+        kept = typeLists_.back().get();
+        kept->type = &type;
+    }
+    // Components only join at the end of components_ and leave through compactObjects, which
+    // counts every removal in erasures_: equal counts mean the same components.
+    if (kept->objects == objects_.size() && kept->components == components_.size() && kept->erasures == erasures_)
+        return kept->list;
+    kept->list.clear();
+    for (auto& o : objects_)
+        for (auto& c : o->components())
+            if (is(c.get())) kept->list.push_back(c.get());
+    kept->objects = objects_.size();
+    kept->components = components_.size();
+    kept->erasures = erasures_;
+    return kept->list;
+}
+
 void World::componentAdded(Component& c) {
     components_.push_back(&c);
     if (!loading_ && c.gameObject().activeInHierarchy()) wakeComponent(c);

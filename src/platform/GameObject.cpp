@@ -86,6 +86,10 @@ std::vector<GameObject*> findObjectsWithTag(const std::string& tag) {
 
 std::vector<GameObject*> allObjects() { return engine::World::current().objects(); }
 
+const std::vector<Component*>& componentsOfType(const std::type_info& type, bool (*is)(const Component*)) {
+    return engine::World::current().componentsOfType(type, is);
+}
+
 void destroy(GameObject& object, float delay) { engine::World::current().destroy(object, delay); }
 void destroy(Component& component) { engine::World::current().destroy(component); }
 

@@ -2,6 +2,7 @@
 // Scene objects: a name, a tag, an active flag, a transform, ordered children and components.
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Component.h"
@@ -92,6 +93,14 @@ void dontDestroyOnLoad(GameObject& object);
 GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
 GameObject& instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
                         GameObject* parent = nullptr);
+// Engine bookkeeping for the searches by type: the scene's components that `is` accepts, in
+// object order, the destroyed and inactive among them; kept until the scene's contents change.
+const std::vector<Component*>& componentsOfType(const std::type_info& type, bool (*is)(const Component*));
+template <class T>
+bool isComponentOf(const Component* c) {
+    return dynamic_cast<const T*>(c) != nullptr;
+}
+
 // Objects carrying a component of type T, in creation order.
 template <class T>
 T* findObjectOfType(bool includeInactive = false);
@@ -169,20 +178,20 @@ T* Component::getComponentInParent() const {
 template <class T>
 std::vector<T*> findObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
-    for (GameObject* o : allObjects()) {
-        if (o->destroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
-        for (auto* t : o->getComponents<T>())
-            if (includeInactive || t->enabled()) out.push_back(t);
+    for (Component* c : componentsOfType(typeid(T), &isComponentOf<T>)) {
+        const GameObject& o = c->gameObject();
+        if (c->state().destroyed || o.destroyed() || (!includeInactive && !o.activeInHierarchy())) continue;
+        if (includeInactive || c->enabled()) out.push_back(dynamic_cast<T*>(c));
     }
     return out;
 }
 
 template <class T>
 T* findObjectOfType(bool includeInactive) {
-    for (GameObject* o : allObjects()) {
-        if (o->destroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
-        for (auto* t : o->getComponents<T>())
-            if (includeInactive || t->enabled()) return t;
+    for (Component* c : componentsOfType(typeid(T), &isComponentOf<T>)) {
+        const GameObject& o = c->gameObject();
+        if (c->state().destroyed || o.destroyed() || (!includeInactive && !o.activeInHierarchy())) continue;
+        if (includeInactive || c->enabled()) return dynamic_cast<T*>(c);
     }
     return nullptr;
 }

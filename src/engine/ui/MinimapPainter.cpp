@@ -31,9 +31,9 @@ void paintRoads(ImDrawList& list, const MapFrame& f, float alpha) {
     World* world = World::currentOrNull();
     if (!world) return;
     const ImU32 road = packColor({0.82f, 0.84f, 0.88f, 0.9f}, alpha);
-    for (Component* c : world->components()) {
-        auto* renderer = dynamic_cast<MeshRenderer*>(c);
-        if (!renderer || !renderer->isActiveAndEnabled() || renderer->material.pattern != "road") continue;
+    for (Component* c : world->componentsOfType(typeid(MeshRenderer), &isComponentOf<MeshRenderer>)) {
+        auto* renderer = static_cast<MeshRenderer*>(c);
+        if (!renderer->isActiveAndEnabled() || renderer->material.pattern != "road") continue;
         const Mat4 m = renderer->transform().localToWorld();
         ImVec2 corners[4];
         const Vec2 local[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
@@ -64,10 +64,10 @@ std::vector<const GameObject*> compasses() {
     std::vector<const GameObject*> out;
     World* world = World::currentOrNull();
     if (!world) return out;
-    for (Component* c : world->components()) {
-        if (auto* map = dynamic_cast<Minimap*>(c); map && map->compass.tryGet()) out.push_back(map->compass.tryGet());
-        if (auto* needle = dynamic_cast<MinimapCompass*>(c)) out.push_back(&needle->gameObject());
-    }
+    for (Component* c : world->componentsOfType(typeid(Minimap), &isComponentOf<Minimap>))
+        if (GameObject* compass = static_cast<Minimap*>(c)->compass.tryGet()) out.push_back(compass);
+    for (Component* c : world->componentsOfType(typeid(MinimapCompass), &isComponentOf<MinimapCompass>))
+        out.push_back(&c->gameObject());
     return out;
 }
 

@@ -134,12 +134,12 @@ void WidgetOverlay::begin(int width, int height) {
 }
 
 bool WidgetOverlay::hidesFrame(const PlacedWidget& w, int width, int height) {
-    const GameObject& o = *w.object;
-    const auto* image = o.getComponent<hb::Image>();
+    const WidgetParts parts = partsOf(w);
+    const auto* image = parts.image;
     if (!image || !image->enabled() || !image->sprite.empty() || image->fillAmount < 1) return false;
     // Faded while it cannot be used, or see-through: the world would show.
-    if (const auto* selectable = o.getComponent<Selectable>(); selectable && selectable->enabled()) return false;
-    if (image->color.a * w.alpha < 0.999f || isMapMarker(o)) return false;
+    if (const auto* selectable = parts.selectable; selectable && selectable->enabled()) return false;
+    if (image->color.a * w.alpha < 0.999f || isMarker(w)) return false;
     const float w0 = static_cast<float>(width), h0 = static_cast<float>(height);
     auto covers = [&](const Rect& r) { return r.x <= 0 && r.y <= 0 && r.xMax() >= w0 && r.yMax() >= h0; };
     return covers(w.rect) && covers(w.clip);

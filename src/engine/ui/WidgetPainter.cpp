@@ -197,11 +197,6 @@ void paintImage(ImDrawList& list, SpritePictures* pictures, const Image& image, 
     list.AddRectFilled(lo(r), hi(r), col, rounding);
 }
 
-const Outline* activeOutline(const GameObject& o) {
-    const auto* outline = o.getComponent<Outline>();
-    return outline && outline->enabled() ? outline : nullptr;
-}
-
 const Color kTrack{0.16f, 0.17f, 0.2f, 0.85f};
 const Color kFill{0.98f, 0.68f, 0.12f, 1};
 const Color kHandle{0.97f, 0.97f, 0.97f, 1};
@@ -267,13 +262,14 @@ void paintDropdown(ImDrawList& list, ImDrawList& top, const Fonts& fonts, const 
 void WidgetPainter::paint(const PlacedWidget& w) {
     if (w.alpha <= 0 || w.clip.width <= 0 || w.clip.height <= 0) return;
     const GameObject& o = *w.object;
-    if (isMapMarker(o)) return;  // drawn by its map
+    if (isMarker(w)) return;  // drawn by its map
     list_.PushClipRect(lo(w.clip), hi(w.clip), true);
-    const Outline* outline = activeOutline(o);
+    const WidgetParts parts = partsOf(w);
+    const Outline* outline = parts.outline && parts.outline->enabled() ? parts.outline : nullptr;
 
     // A button tints its picture: darker while held, faded while it cannot be used.
-    const auto* button = o.getComponent<Button>();
-    const auto* selectable = o.getComponent<Selectable>();
+    const auto* button = parts.button;
+    const auto* selectable = parts.selectable;
     float tint = 1, alpha = w.alpha;
     if (selectable && selectable->enabled()) {
         if (!selectable->isUsable()) {
@@ -284,7 +280,7 @@ void WidgetPainter::paint(const PlacedWidget& w) {
         }
     }
 
-    const auto* image = o.getComponent<Image>();
+    const auto* image = parts.image;
     const bool compass = std::find(compasses_.begin(), compasses_.end(), &o) != compasses_.end();
     if (compass) {
         paintCompass(list_, o, w.rect, alpha);
@@ -302,17 +298,17 @@ void WidgetPainter::paint(const PlacedWidget& w) {
                       std::max(1.0f, w.scale));
     }
 
-    if (const auto* map = o.getComponent<Minimap>(); map && map->enabled())
+    if (const auto* map = parts.minimap; map && map->enabled())
         paintMinimap(list_, *map, w.rect, alpha, w.scale);
-    if (const auto* slider = o.getComponent<Slider>(); slider && slider->enabled())
+    if (const auto* slider = parts.slider; slider && slider->enabled())
         paintSlider(list_, *slider, w.rect, alpha, tint);
-    if (const auto* bar = o.getComponent<Scrollbar>(); bar && bar->enabled())
+    if (const auto* bar = parts.scrollbar; bar && bar->enabled())
         paintScrollbar(list_, *bar, w.rect, alpha, tint);
-    if (const auto* dd = o.getComponent<Dropdown>(); dd && dd->enabled())
+    if (const auto* dd = parts.dropdown; dd && dd->enabled())
         paintDropdown(list_, top_, fonts_, *dd, w.rect, alpha, w.scale, tint, !(image && image->enabled()),
                       frameHeight_);
 
-    const auto* text = o.getComponent<Text>();
+    const auto* text = parts.text;
     if (text && text->enabled() && !text->text.empty()) {
         const float pixels = static_cast<float>(text->fontSize) * w.scale;
         if (outline) {

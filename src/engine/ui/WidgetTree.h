@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/World.h"
+#include "engine/ui/WidgetParts.h"
 #include "platform/ui/Rect.h"
 
 namespace hb::engine::ui {
@@ -16,7 +17,15 @@ struct PlacedWidget {
     Rect clip;          // what of it may show (a paged view's window)
     float alpha = 1;    // product of the canvas groups above and on it
     float scale = 1;    // frame pixels per canvas unit
+    // Filled in by placeWidgets (a widget placed by hand has them looked up where needed):
+    bool partsKnown = false;
+    WidgetParts parts;       // its components the drawing and the cover test read
+    bool mapMarker = false;  // it or an object above it is a minimap's marker (drawn by its map)
 };
+
+// The widget's parts and whether it is a map marker, from its placing or looked up now.
+WidgetParts partsOf(const PlacedWidget& w);
+bool isMarker(const PlacedWidget& w);
 
 std::vector<PlacedWidget> placeWidgets(World& world, int frameWidth, int frameHeight);
 
